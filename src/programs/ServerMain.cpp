@@ -1,0 +1,79 @@
+// zuraz-server: hosts the backend for other players until it is told to stop.
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/Log.h"
+#include "server/backend/Backend.h"
+
+namespace {
+
+constexpr uint16_t kDefaultBackendPort = 8470;
+
+// Made before any thread starts, so that all inherit the mask and the signals reach only Wait.
+class StopSignals {
+public:
+    StopSignals() {
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGTERM);
+        sigaddset(&signals, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    }
+
+    void Wait() const {
+        int received = 0;
+        sigwait(&signals, &received);
+    }
+
+private:
+    sigset_t signals;
+};
+
+void AddEndpointOption(CLI::App& app, const std::string& name, Server::Endpoint& endpoint, const std::string& help) {
+    const auto read = [&endpoint, name](const std::string& text) {
+        const auto parsed = Server::Endpoint::Parse(text);
+        if (!parsed) throw CLI::ValidationError(name, "must be HOST:PORT");
+        endpoint = *parsed;
+    };
+    app.add_option_function<std::string>(name, read, help)->type_name("HOST:PORT")->default_str(endpoint.ToString());
+}
+
+std::string ComplaintAboutUrl(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://") ? "" : "must begin with http:// or https://";
+}
+
+void AddBackendOptions(CLI::App& app, Server::BackendOptions& options) {
+    app.add_option("--data-dir", options.dataFolder, "The folder of the database")->type_name("DIR")->required();
+    AddEndpointOption(app, "--listen", options.http.listen, "Where the backend listens; port 0 is any free one");
+    app.add_option("--public-url", options.publicUrl, "The address that players use, when a proxy stands in between")
+        ->type_name("URL")
+        ->check(ComplaintAboutUrl);
+    auto* certificate = app.add_option("--tls-cert", options.http.tlsCertificate, "Serve HTTPS with this PEM chain");
+    auto* key = app.add_option("--tls-key", options.http.tlsKey, "The certificate's PEM key");
+    certificate->type_name("FILE")->needs(key);
+    key->type_name("FILE")->needs(certificate);
+}
+
+void Announce(std::string_view service, std::string_view address) {
+    fmt::print("{}: {}\n", service, address);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Server::BackendOptions backendOptions{.http = {.listen = {.port = kDefaultBackendPort}}};
+    CLI::App app("Hosts Zuraz Udez for players who want to share leaderboards and arenas.", "zuraz-server");
+    AddBackendOptions(app, backendOptions);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const StopSignals stopSignals;
+        const Server::Backend backend(backendOptions);
+        Announce("backend", backend.Url());
+        stopSignals.Wait();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

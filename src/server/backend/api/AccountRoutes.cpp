@@ -1,0 +1,113 @@
+// Registering and logging in, identities and names, the save file, and deleting it all.
+#include <fmt/format.h>
+
+#include "server/backend/UserName.h"
+#include "server/backend/api/Route.h"
+#include "server/backend/store/Saves.h"
+
+namespace Server {
+namespace {
+
+using Engine::Json;
+
+constexpr std::string_view kNewPlayer = "User";
+// The game knows a taken name by this very text.
+constexpr std::string_view kNameTaken = "Nombre de usuario previamente registrado";
+constexpr std::string_view kIdentityFields[]{"fb_id", "apple_id"};
+constexpr size_t kMaxSocialSummaryBytes = 4096;
+
+Response TooManyRequests() {
+    return Failure(Status::TooManyRequests, "Too many attempts");
+}
+
+Response Access(const Call& call) {
+    const std::string_view id = call.request.Field("player_id");
+    if (id.empty()) return Failure(Status::BadRequest, "No player id");
+    const bool isNew = id == kNewPlayer;
+    if (!(isNew ? call.limits.registrations : call.limits.lookUps).Allow(call.request.peer)) return TooManyRequests();
+    const auto player = isNew ? Accounts::Register(call.database) : Accounts::FindById(call.database, id);
+    if (!player) return Failure(Status::NotFound, "No such player");
+    return Success({{"access_token", Accounts::IssueToken(call.database, *player)}, {"user", {{"player_id", player->id}}}});
+}
+
+Response RetrieveUser(const Call& call) {
+    if (!call.limits.lookUps.Allow(call.request.peer)) return TooManyRequests();
+    const auto player = Accounts::FindByIdentity(call.database, call.request.Field("user_id"));
+    if (!player) return Failure(Status::NotFound, "No account is linked to this identity");
+    return Success({{"player_id", player->id}});
+}
+
+// The game takes every 200 but the one for a taken name as acceptance, so other refusals must be errors.
+Response Rename(const Call& call, std::string_view entry) {
+    const auto name = AcceptUserName(entry, call.catalogue.bannedWords);
+    if (!name) return Failure(Status::BadRequest, "This name is not allowed");
+    return Accounts::Rename(call.database, call.player, *name) ? Success() : Failure(Status::Ok, kNameTaken);
+}
+
+Response Link(const Call& call, std::string_view provider, std::string_view identity) {
+    if (!call.limits.lookUps.Allow(call.request.peer)) return TooManyRequests();
+    if (Accounts::Link(call.database, call.player, provider, identity)) return Success();
+    return Failure(Status::Conflict, "This identity is linked to another account");
+}
+
+Response UpdateUser(const Call& call) {
+    if (const auto name = call.request.Field("username"); !name.empty()) return Rename(call, name);
+    for (const std::string_view field : kIdentityFields) {
+        if (const auto identity = call.request.Field(field); !identity.empty()) return Link(call, field, identity);
+    }
+    return Failure(Status::BadRequest, "Nothing to update");
+}
+
+Response UploadSave(const Call& call) {
+    const std::string_view file = call.request.Field("file");
+    if (file.empty()) return Failure(Status::BadRequest, "No file");
+    Saves::Store(call.database, call.player, file);
+    return Success();
+}
+
+Response AddressOfSave(const Call& call) {
+    const auto key = Saves::IssueDownloadKey(call.database, call.player);
+    if (!key) return Failure(Status::NotFound, "No save has been uploaded");
+    return Success({{"url", fmt::format("{}saves/{}", call.baseUrl, *key)}});
+}
+
+Response DownloadSave(const Call& call) {
+    auto file = Saves::Download(call.database, call.argument);
+    if (!file) return Failure(Status::NotFound, "No such download");
+    return {Status::Ok, "application/octet-stream", std::move(*file)};
+}
+
+// The JSON text is the whole body; percent-encoded, it reads as the name of the form's only field.
+Response SaveSocialSummary(const Call& call) {
+    const Request& request = call.request;
+    const bool isEncoded = !request.body.starts_with('{') && request.fields.size() == 1;
+    const std::string_view json = isEncoded ? request.fields.begin()->first : request.body;
+    if (json.size() > kMaxSocialSummaryBytes) return Failure(Status::TooLarge, "The summary is too long");
+    if (!json.starts_with('{') || !Json::accept(json)) return Failure(Status::BadRequest, "No JSON object");
+    Accounts::SetSocialSummary(call.database, call.player, json);
+    return Success();
+}
+
+Response DeletePlayer(const Call& call) {
+    Accounts::Delete(call.database, call.player);
+    return Success();
+}
+
+constexpr Route kRoutes[]{
+    {Method::Post, "api/access", Needs::Database, Access},
+    {Method::Post, "api/cms/retrieve-user", Needs::Database, RetrieveUser},
+    {Method::Post, "api/user-update", Needs::Token, UpdateUser},
+    {Method::Post, "api/save-data", Needs::Token, UploadSave},
+    {Method::Get, "api/get-save-data", Needs::Token, AddressOfSave},
+    {Method::Get, "saves/*", Needs::Database, DownloadSave},
+    {Method::Post, "api/save-social-data", Needs::Token, SaveSocialSummary},
+    {Method::Get, "api/delete-player-data", Needs::Token, DeletePlayer},
+};
+
+}  // namespace
+
+std::span<const Route> AccountRoutes() {
+    return kRoutes;
+}
+
+}  // namespace Server

@@ -1,0 +1,20 @@
+// Where the HTTP server listens, whether it speaks TLS, and how long it waits for a client.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "server/Endpoint.h"
+
+namespace Server {
+
+struct HttpOptions {
+    Endpoint listen;
+    // PEM files; both or neither.
+    std::filesystem::path tlsCertificate;
+    std::filesystem::path tlsKey;
+    // For each of a request's head, its body and the answer, however the bytes trickle.
+    std::chrono::milliseconds patience = std::chrono::seconds(20);
+};
+
+}  // namespace Server
