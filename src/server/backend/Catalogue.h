@@ -39,8 +39,20 @@ struct Accessory {
 
 struct NewsItem {
     enum class Category {
-        Offers = 1, Season, Coins, Gems, CardPacks, AvatarItems, KartItems, Tracks, Cups, Characters, Karts, Tires,
-        GameDesign, General,
+        Offers = 1,
+        Season,
+        Coins,
+        Gems,
+        CardPacks,
+        AvatarItems,
+        KartItems,
+        Tracks,
+        Cups,
+        Characters,
+        Karts,
+        Tires,
+        GameDesign,
+        General,
     };
 
     struct Wording {

@@ -39,14 +39,14 @@ TEST_F(BackendAccounts, EveryPrivatePathNeedsALiveToken) {
     const Device player = guest.LoggedIn();
     for (const std::string& token : {""s, " "s, player.id, player.token + "0"}) {
         const Device stranger{.url = guest.url, .token = token};
-        for (const char* path : {"api/get-save-data", "api/delete-player-data", "api/cms/get-store-item/all",
-                                 "api/get-arcade-score/x", "api/get-arcade-score/allx", "api/cms/get-avatar-items/all",
-                                 "api/cms/get-kart-items/all"}) {
+        for (const char* path :
+             {"api/get-save-data", "api/delete-player-data", "api/cms/get-store-item/all", "api/get-arcade-score/x",
+              "api/get-arcade-score/allx", "api/cms/get-avatar-items/all", "api/cms/get-kart-items/all"}) {
             EXPECT_EQ(stranger.Get(path).status, 401) << path;
         }
-        for (const char* path : {"api/save-data", "api/user-update", "api/save-arcade-data", "api/save-social-data",
-                                 "api/save-wsc-data", "api/get-wsc-data", "api/get-wsc-leaderboard",
-                                 "/api/get-arcade-leaderboard"}) {
+        for (const char* path :
+             {"api/save-data", "api/user-update", "api/save-arcade-data", "api/save-social-data", "api/save-wsc-data",
+              "api/get-wsc-data", "api/get-wsc-leaderboard", "/api/get-arcade-leaderboard"}) {
             EXPECT_EQ(stranger.Post(path, {{"player_id", player.id}}).status, 401) << path;
         }
     }
@@ -94,13 +94,16 @@ TEST_F(BackendAccounts, NoSecretReachesTheDiskAndDeletionLeavesNoRow) {
     const Device player = guest.LoggedIn();
     player.Upload("save of " + player.id);
     player.Post("api/user-update", {{"fb_id", "secret-identity"}});
-    player.Post("api/save-wsc-data", {{"wsc_id", guest.Get("current-wsc-id").Json()["wsc_id"]}, {"total_time", "90000"}});
-    player.Post("api/save-arcade-data", {{"arcade_id", guest.Get("current-arcade-id").Json()["arcade_id"]}, {"points", "1"}});
+    player.Post("api/save-wsc-data",
+                {{"wsc_id", guest.Get("current-wsc-id").Json()["wsc_id"]}, {"total_time", "90000"}});
+    player.Post("api/save-arcade-data",
+                {{"arcade_id", guest.Get("current-arcade-id").Json()["arcade_id"]}, {"points", "1"}});
     const std::string address = player.SaveAddress();
 
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
         const std::string bytes = *Engine::ReadFile(file);
-        for (const std::string& secret : {player.id, player.token, "secret-identity"s, address.substr(address.rfind('/') + 1)}) {
+        for (const std::string& secret :
+             {player.id, player.token, "secret-identity"s, address.substr(address.rfind('/') + 1)}) {
             EXPECT_FALSE(Engine::Contains(bytes, secret)) << file;
         }
     }
@@ -140,7 +143,10 @@ TEST_F(BackendAccounts, TheSocialSummaryIsJsonPlainOrPercentEncoded) {
                                        {"%7b%22avatarSkin%22%3a%22%2f%2f8%3d%22%7d", 200},
                                        {R"({"level":)", 400},
                                        {"", 400}}) {
-        EXPECT_EQ(Reply(player.Client().Post("/api/save-social-data", body, "application/x-www-form-urlencoded")).status, status) << body;
+        EXPECT_EQ(
+            Reply(player.Client().Post("/api/save-social-data", body, "application/x-www-form-urlencoded")).status,
+            status)
+            << body;
     }
 }
 
@@ -148,7 +154,8 @@ TEST_F(BackendAccounts, RegistrationAndLookUpsAreLimitedPerAddressExceptOnLoopba
     Api api(folder.Path(), {}, "");
     for (const char* path : {"api/access", "api/cms/retrieve-user"}) {
         const auto countServed = [&](const Peer& peer) {
-            const Request request{.method = Method::Post, .path = path, .fields = {{"player_id", "User"}}, .peer = peer};
+            const Request request{
+                .method = Method::Post, .path = path, .fields = {{"player_id", "User"}}, .peer = peer};
             int served = 0;
             for (int i = 0; i < 100; ++i) served += api.Answer(request).status != Status::TooManyRequests;
             return served;

@@ -30,11 +30,13 @@ struct Device {
     Reply Post(const std::string& path, const httplib::Params& form) const { return Client().Post("/" + path, form); }
     // An address that the server gave, without the token.
     Reply Fetch(const std::string& address) const {
-        return address.starts_with(url) ? Device{url}.Get(address.substr(url.size())) : throw std::runtime_error(address);
+        return address.starts_with(url) ? Device{url}.Get(address.substr(url.size()))
+                                        : throw std::runtime_error(address);
     }
 
     Reply Upload(const std::string& file, const std::string& name = "gamesave.pimbo") const {
-        return Client().Post("/api/save-data", httplib::MultipartFormDataItems{{"file", file, name, "application/octet-stream"}});
+        return Client().Post("/api/save-data",
+                             httplib::MultipartFormDataItems{{"file", file, name, "application/octet-stream"}});
     }
     std::string SaveAddress() const { return Get("api/get-save-data").Data()["url"]; }
     std::string Download() const { return Fetch(SaveAddress()).body; }

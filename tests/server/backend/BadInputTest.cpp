@@ -13,13 +13,16 @@ class RawClient {
 public:
     explicit RawClient(const std::string& url) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval limit{.tv_sec = 10};
-        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(socket.Descriptor(), SOL_SOCKET, option, &limit, sizeof limit);
+        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(socket.Descriptor(), SOL_SOCKET, option, &limit, sizeof limit);
         const sockaddr_in address{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
         const auto generic = std::bit_cast<sockaddr>(address);
         EXPECT_EQ(connect(socket.Descriptor(), &generic, sizeof generic), 0);
     }
 
-    bool Send(std::string_view bytes) { return send(socket.Descriptor(), bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    bool Send(std::string_view bytes) {
+        return send(socket.Descriptor(), bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+    }
     void StopSending() { shutdown(socket.Descriptor(), SHUT_WR); }
 
     std::string ReadUntilClosed() {
@@ -50,7 +53,9 @@ protected:
         return "POST /api/save-data HTTP/1.1\r\nAuthorization: Bearer " + player.token +
                "\r\nContent-Type: multipart/form-data; boundary=b\r\n" + lines + "\r\n\r\n";
     }
-    std::string UploadOf(const std::string& body) { return UploadHead(fmt::format("Content-Length: {}", body.size())) + body; }
+    std::string UploadOf(const std::string& body) {
+        return UploadHead(fmt::format("Content-Length: {}", body.size())) + body;
+    }
 
     const std::string partHead = "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n";
     const std::string form = partHead + "changed\r\n--b--\r\n";
@@ -87,7 +92,8 @@ TEST_F(BackendBadInput, MalformedRequestsAreRefusedOnceAndChangeNothing) {
         EXPECT_TRUE(answer.empty() || (answer.starts_with("HTTP/1.1 4") && answer.rfind("HTTP/1.1") == 0))
             << request.substr(0, 240) << "\n=> " << answer;
     }
-    EXPECT_THAT(Exchange("GET /current-wsc-id HTTP/1.1\r\nRange: bytes=900-,5-1000\r\n\r\n"), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(Exchange("GET /current-wsc-id HTTP/1.1\r\nRange: bytes=900-,5-1000\r\n\r\n"),
+                testing::StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(player.Download(), "intact");
 
     Exchange("GET /current-wsc-id HTTP/1.1\r\n\r\n" + smuggled);

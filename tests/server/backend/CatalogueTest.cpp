@@ -48,7 +48,8 @@ TEST_F(BackendCatalogue, TheNewsComeInThreeLanguagesWithPicturesAndSellOnlyWhatT
         for (const Json& item : news) {
             EXPECT_THAT(guest.Fetch(item["image"]).body, testing::StartsWith("<svg"));
             if (item["category_id"] == 3 || item["category_id"] == 5) {
-                EXPECT_EQ(shop.at(item["item_id"].get<std::string>())["type"], item["category_id"] == 3 ? "coinPack" : "cardPack");
+                EXPECT_EQ(shop.at(item["item_id"].get<std::string>())["type"],
+                          item["category_id"] == 3 ? "coinPack" : "cardPack");
             }
         }
     }

@@ -31,7 +31,8 @@ TEST_F(BackendWeekly, WeeksTurnOnMondayAndPastOnesStayReadable) {
         names.insert(tracks.at(day).get<std::string>());
     }
     EXPECT_EQ(names.size(), 7u);
-    EXPECT_THAT(tracks["variations"].get<std::vector<int>>(), testing::AllOf(testing::SizeIs(7), testing::Each(testing::AnyOf(1, 2, 3, 4))));
+    EXPECT_THAT(tracks["variations"].get<std::vector<int>>(),
+                testing::AllOf(testing::SizeIs(7), testing::Each(testing::AnyOf(1, 2, 3, 4))));
     EXPECT_TRUE(races.at(4).at("track").is_string() && races.at(4).at("variation").is_number_integer());
 
     WallClock::Advance(days(7) - 1ms);
@@ -85,7 +86,8 @@ TEST_F(BackendWeekly, ArcadePointsAddUpAndTheBestTenAreListed) {
     WallClock::Advance(days(7));
     EXPECT_EQ(SendPoints(players[0], id, "500"), 409);
     for (const auto& [player, rank, points] : {std::array{11, 1, 110}, {1, 2, 110}, {10, 3, 100}, {0, 12, 0}}) {
-        EXPECT_EQ(players[player].Get("api/get-arcade-score/all" + id).Data().at(0), Json({{"rank", rank}, {"points", points}}));
+        EXPECT_EQ(players[player].Get("api/get-arcade-score/all" + id).Data().at(0),
+                  Json({{"rank", rank}, {"points", points}}));
     }
     const Json leaders = players[0].Post("/api/get-arcade-leaderboard", {{"arcade_id", id}}).Data();
     ASSERT_EQ(leaders.size(), 10u);
@@ -103,8 +105,9 @@ TEST_F(BackendWeekly, InsaneScoresAreRefusedAndNoScoreIsNoRank) {
     EXPECT_EQ(SendTime(player, Championship(), "0"), 400);
 
     for (const std::string& id : {Championship(), Series(), std::string(), std::string("unknown")}) {
-        for (const Reply& rank : {player.Post("api/get-wsc-data", {{"wsc_id", id}}), player.Get("api/get-arcade-score/" + id),
-                                  player.Get("api/get-arcade-score/all" + id)}) {
+        for (const Reply& rank :
+             {player.Post("api/get-wsc-data", {{"wsc_id", id}}), player.Get("api/get-arcade-score/" + id),
+              player.Get("api/get-arcade-score/all" + id)}) {
             EXPECT_EQ(std::pair(rank.status, rank.Success()), std::pair(200, 0)) << id;
         }
         for (const Reply& board : {player.Post("api/get-wsc-leaderboard", {{"wsc_id", id}}),

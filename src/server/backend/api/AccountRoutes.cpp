@@ -8,8 +8,6 @@
 namespace Server {
 namespace {
 
-using Engine::Json;
-
 constexpr std::string_view kNewPlayer = "User";
 // The game knows a taken name by this very text.
 constexpr std::string_view kNameTaken = "Nombre de usuario previamente registrado";
@@ -27,7 +25,8 @@ Response Access(const Call& call) {
     if (!(isNew ? call.limits.registrations : call.limits.lookUps).Allow(call.request.peer)) return TooManyRequests();
     const auto player = isNew ? Accounts::Register(call.database) : Accounts::FindById(call.database, id);
     if (!player) return Failure(Status::NotFound, "No such player");
-    return Success({{"access_token", Accounts::IssueToken(call.database, *player)}, {"user", {{"player_id", player->id}}}});
+    return Success(
+        {{"access_token", Accounts::IssueToken(call.database, *player)}, {"user", {{"player_id", player->id}}}});
 }
 
 Response RetrieveUser(const Call& call) {
@@ -83,7 +82,7 @@ Response SaveSocialSummary(const Call& call) {
     const bool isEncoded = !request.body.starts_with('{') && request.fields.size() == 1;
     const std::string_view json = isEncoded ? request.fields.begin()->first : request.body;
     if (json.size() > kMaxSocialSummaryBytes) return Failure(Status::TooLarge, "The summary is too long");
-    if (!json.starts_with('{') || !Json::accept(json)) return Failure(Status::BadRequest, "No JSON object");
+    if (!Engine::ParseJson(json).is_object()) return Failure(Status::BadRequest, "No JSON object");
     Accounts::SetSocialSummary(call.database, call.player, json);
     return Success();
 }

@@ -18,7 +18,11 @@ Json EntryId(size_t index) {
 }
 
 Json EntryOf(const Accessory& item, size_t index) {
-    return {{"_id", EntryId(index)}, {"shortCode", item.code}, {"name", item.code}, {"price", item.price}, {"type", item.type}};
+    return {{"_id", EntryId(index)},
+            {"shortCode", item.code},
+            {"name", item.code},
+            {"price", item.price},
+            {"type", item.type}};
 }
 
 // These lists travel as a JSON text inside the JSON answer.

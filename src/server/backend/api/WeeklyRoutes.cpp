@@ -1,6 +1,5 @@
 // The date, the weekly championship and the arcade series.
-#include <fmt/chrono.h>
-
+#include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
 #include "server/backend/api/Route.h"
 #include "server/backend/store/Scores.h"
@@ -36,8 +35,7 @@ Response NoSuchWeek() {
 }
 
 Response ServerDate(const Call&) {
-    const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(Engine::WallClock::Now()));
-    return Document({{"date", fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now)}});
+    return Document({{"date", Engine::DateTime::UtcNow().ToIsoString() + "Z"}});
 }
 
 Response ChampionshipId(const Call&) {
