@@ -1,0 +1,68 @@
+// The General MIDI programs and drum keys that scores may name. Add to them as a tune needs.
+#pragma once
+
+namespace Synth {
+
+enum class Instrument {
+    Piano = 0,
+    ElectricPiano = 4,
+    Harpsichord = 6,
+    Celesta = 8,
+    Glockenspiel = 9,
+    MusicBox = 10,
+    Vibraphone = 11,
+    Marimba = 12,
+    Xylophone = 13,
+    Organ = 16,
+    Accordion = 21,
+    Guitar = 24,
+    SteelGuitar = 25,
+    ElectricGuitar = 27,
+    MutedGuitar = 28,
+    UprightBass = 32,
+    ElectricBass = 33,
+    Violin = 40,
+    Pizzicato = 45,
+    Harp = 46,
+    Timpani = 47,
+    Strings = 48,
+    Trumpet = 56,
+    Trombone = 57,
+    Tuba = 58,
+    MutedTrumpet = 59,
+    Horn = 60,
+    Brass = 61,
+    Clarinet = 71,
+    Piccolo = 72,
+    Flute = 73,
+    PanFlute = 75,
+    Calliope = 82,
+    Kalimba = 108,
+    SteelDrum = 114,
+};
+
+enum class Drum {
+    Kick = 36,
+    Rim = 37,
+    Snare = 38,
+    Clap = 39,
+    HiHat = 42,
+    Tom = 45,
+    Crash = 49,
+    Ride = 51,
+    Tambourine = 54,
+    Cowbell = 56,
+    Bongo = 60,
+    Conga = 63,
+    LowConga = 64,
+    Timbale = 65,
+    Cabasa = 69,
+    Maracas = 70,
+    Guiro = 73,
+    Claves = 75,
+    WoodBlock = 76,
+    LowWoodBlock = 77,
+    Triangle = 81,
+};
+
+}  // namespace Synth
