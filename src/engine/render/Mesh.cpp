@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Node.h"
+
 namespace Engine {
 namespace {
 
@@ -13,6 +15,11 @@ void AppendData(std::vector<T>& to, size_t toCount, const std::vector<T>& from, 
 }
 
 }  // namespace
+
+std::shared_ptr<Mesh> Mesh::LoadAsset(std::string_view name) {
+    if (name != "Quad") throw ContentError("there is no mesh named '" + std::string(name) + "'");
+    return std::make_shared<Mesh>(Quad());
+}
 
 Mesh Mesh::Quad() {
     Mesh quad;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -25,6 +26,8 @@ class Mesh {
 public:
     static constexpr int kMaxBones = 32;
 
+    // The one mesh that content can name is "Quad"; the rest come from models and generators.
+    static std::shared_ptr<Mesh> LoadAsset(std::string_view name);
     // A unit square in the xy plane, facing -z, with its picture upright.
     static Mesh Quad();
 

@@ -7,7 +7,17 @@ namespace Engine {
 
 class RenderTexture : public Texture {
 public:
+    // For a picture that is drawn anew each frame, larger than it is shown so that its edges are smooth. The backend
+    // gives it no more pixels than it can fill in time. Letting go of it releases it.
+    static std::shared_ptr<RenderTexture> Temporary(Vec2i size);
+
     explicit RenderTexture(Vec2i size) : Texture(size, nullptr) {}
+
+    bool IsTemporary() const { return temporary; }
+    Bitmap ReadPixels() const;
+
+private:
+    bool temporary = false;
 };
 
 }  // namespace Engine

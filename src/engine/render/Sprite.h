@@ -13,12 +13,20 @@ struct SpriteBorder {
 };
 
 struct Sprite {
+    static constexpr std::string_view kExtension = ".svg";
+    // From <name>.svg, whose root may state data-border="left top right bottom", or from <name>.picture.yaml.
+    static std::shared_ptr<Sprite> LoadAsset(std::string_view name);
+
     Vec2 Size() const { return texture ? Vec2(texture->Size()) * uv.Size() : Vec2(0); }
 
     std::shared_ptr<const Texture> texture;
     // `min` is the top left corner.
     Rect uv{{0, 0}, {1, 1}};
     SpriteBorder border;
+    // The file's name without its folders.
+    std::string name;
+    // The drawing that it was made from, if any, for painting it at other sizes.
+    std::shared_ptr<const std::string> svg;
 };
 
 }  // namespace Engine

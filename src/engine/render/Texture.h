@@ -22,6 +22,10 @@ class Texture {
 public:
     using Painter = std::function<Bitmap()>;
 
+    static constexpr std::string_view kExtension = ".svg";
+    // The picture of the sprite of that name, repeating and with mipmaps.
+    static std::shared_ptr<Texture> LoadAsset(std::string_view name);
+
     explicit Texture(Bitmap bitmap, Sampling sampling = {});
     // `size` is what layouts go by; the painter may give more pixels or fewer.
     Texture(Vec2i size, Painter painter, Sampling sampling = {});

@@ -1,0 +1,45 @@
+// The program's window with its OpenGL ES 3 context, or a context alone for drawing with no display.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace Engine {
+
+// Its text is one line for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Window {
+public:
+    struct Settings {
+        std::string title;
+        Vec2i size{1280, 720};
+        bool fullscreen = false;
+        bool offscreen = false;
+    };
+
+    // Whether any window's context is ready to be drawn with.
+    static bool Exists();
+
+    // Throws DisplayError when there is no display or no OpenGL ES 3.
+    explicit Window(const Settings& settings);
+    ~Window();
+
+    // In pixels; it follows the player's resizing.
+    Vec2i Size() const;
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void Swap();
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles;
+};
+
+}  // namespace Engine

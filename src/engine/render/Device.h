@@ -1,0 +1,49 @@
+// The drawing backend: it puts meshes and flat lists into render textures, and knows nothing of scenes.
+// Made on first use as Shared<Device>(); where the program has opened no window, it opens an unseen one.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/View.h"
+
+namespace Engine {
+
+class RenderTexture;
+
+struct Clearing {
+    std::optional<Color> color;
+    bool depth = false;
+};
+
+class Device {
+public:
+    // Throws DisplayError when there is no OpenGL ES 3.
+    Device();
+    ~Device();
+
+    // Draws the items in the order given. Textures that are yet to be painted may use the device to do so.
+    void Draw(const RenderTexture& target, const View& view, Clearing clearing, std::span<const DrawItem> items);
+    // Positions are the target's pixels.
+    void DrawFlat(const RenderTexture& target, const DrawList& list);
+    // Covers the target with the material. A source becomes its "_MainTex", with its depth as "_DepthTex".
+    void Cover(const RenderTexture& target, const View& view, const Material& material,
+               const RenderTexture* source = nullptr);
+
+    Bitmap Read(const RenderTexture& texture);
+    // Copies the texture to the window, ready for its swap.
+    void Present(const RenderTexture& texture);
+    // Returns when all that was asked for has been drawn.
+    void Finish();
+
+    // It starts on, except where the rasteriser is software.
+    bool multisampling = false;
+    DrawStatistics statistics;
+
+private:
+    class Backend;
+    std::unique_ptr<Backend> backend;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Device.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+void Graphics::ShowIn(Window& target) {
+    window = &target;
+    BeginFrame();
+}
+
+void Graphics::BeginFrame() {
+    if (window) Shared<Screen>().size = window->Size();
+}
+
+void Graphics::Draw() {
+    DrawScreen();
+    AnnounceVisibility();
+    if (!window) return;
+    Shared<Device>().Present(ScreenTexture());
+    window->Swap();
+}
+
+Bitmap Graphics::Screenshot() {
+    auto& device = Shared<Device>();
+    const bool usual = std::exchange(device.multisampling, true);
+    DrawScreen();
+    device.multisampling = usual;
+    Bitmap picture = device.Read(ScreenTexture());
+    for (Pixel& pixel : picture.Pixels()) pixel.a = UINT8_MAX;
+    return picture;
+}
+
+void Graphics::Finish() { Shared<Device>().Finish(); }
+
+void Graphics::DrawScreen() {
+    auto& device = Shared<Device>();
+    device.statistics = {};
+    beforeDrawing();
+    overlayList.Clear();
+    overlay(overlayList);
+
+    waiting.assign(cameras.begin(), cameras.end());
+    std::ranges::stable_sort(waiting, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    const DrawItem overlayItem{.list = &overlayList};
+    SupplyTextures({&overlayItem, 1});
+
+    bool cleared = false;
+    const auto clearOnce = [&] {
+        if (!std::exchange(cleared, true)) device.Draw(ScreenTexture(), {}, {Color::Black(), true}, {});
+    };
+    for (const Ref<Camera>& camera : waiting) {
+        if (!camera || camera->targetTexture) continue;
+        cleared |= camera->clear == CameraClear::Sky || camera->clear == CameraClear::Color;
+        clearOnce();
+        camera->Render();
+    }
+    clearOnce();
+    waiting.clear();
+    device.DrawFlat(ScreenTexture(), overlayList);
+    statistics = device.statistics;
+}
+
+void Graphics::SupplyTextures(std::span<const DrawItem> items) {
+    const auto drawsToTexture = [](const Camera* camera) { return camera && camera->targetTexture; };
+    if (std::ranges::none_of(waiting, drawsToTexture)) return;
+    for (const DrawItem& item : items) {
+        if (!item.list) {
+            Supply(item.material->GetTexture().get());
+            continue;
+        }
+        for (const DrawList::Batch& batch : item.list->Batches()) Supply(batch.style.texture);
+    }
+}
+
+void Graphics::Supply(const Texture* texture) {
+    for (Ref<Camera>& camera : waiting) {
+        if (texture && camera && camera->targetTexture.get() == texture) std::exchange(camera, nullptr)->Render();
+    }
+}
+
+void Graphics::Collect(const View& view, LayerMask layers, std::vector<DrawItem>& items) {
+    const Frustum frustum(view.WorldToClip());
+    // By index: filling a canvas may enable more.
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        Drawable& drawable = *drawables[i];
+        if (!layers.Contains(drawable.Object().GetLayer())) continue;
+        const Bounds bounds = drawable.WorldBounds();
+        if (bounds.IsEmpty()) continue;
+        const float distance = Distance(view.position, glm::clamp(view.position, bounds.min, bounds.max));
+        if (distance > drawable.drawDistance || !frustum.Intersects(bounds)) continue;
+        drawable.seen = true;
+        drawable.Guarded([&] { drawable.Collect(view, distance, items); });
+    }
+}
+
+void Graphics::AnnounceVisibility() {
+    std::vector<Drawable*> changed;
+    for (Drawable* drawable : drawables) {
+        const bool seen = std::exchange(drawable->seen, false);
+        if (std::exchange(drawable->visible, seen) != seen) changed.push_back(drawable);
+    }
+    for (Drawable* drawable : changed) {
+        drawable->Object().Notify(drawable->visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible);
+    }
+}
+
+const RenderTexture& Graphics::ScreenTexture() {
+    const Vec2i size = Shared<Screen>().size;
+    if (!screen || screen->Size() != size) screen = std::make_unique<RenderTexture>(size);
+    return *screen;
+}
+
+void Graphics::Add(Drawable& drawable) {
+    drawable.slot = drawables.size();
+    drawables.push_back(&drawable);
+}
+
+void Graphics::Remove(Drawable& drawable) {
+    drawable.visible = drawable.seen = false;
+    drawables.back()->slot = drawable.slot;
+    drawables[drawable.slot] = drawables.back();
+    drawables.pop_back();
+}
+
+}  // namespace Engine

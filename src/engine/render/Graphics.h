@@ -1,0 +1,61 @@
+// Draws each frame that is drawn: the screen's cameras by depth, then the overlay. Shared<Graphics>().
+// Until it first draws, it is only a list of what is enabled.
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderTexture.h"
+
+namespace Engine {
+
+class Camera;
+class Window;
+
+class Graphics : public FrameSystem {
+public:
+    // From now on the screen has the window's size, and drawn frames appear in it. It must outlast the run.
+    void ShowIn(Window& target);
+    // Draws the scene as it stands, with the smooth edges that a graphics card would give it.
+    Bitmap Screenshot();
+    // Returns when the last frame has really been drawn: for timing.
+    void Finish();
+    // Of the last frame that was drawn.
+    DrawStatistics Statistics() const { return statistics; }
+
+    // Raised at the start of each drawn frame, for work that only a picture needs.
+    Signal<> beforeDrawing;
+    // Raised next, to fill in what lies over the cameras' pictures.
+    Signal<DrawList&> overlay;
+
+    void BeginFrame() override;
+    void Draw() override;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void Add(Camera& camera) { cameras.push_back(&camera); }
+    void Remove(Camera& camera) { std::erase(cameras, &camera); }
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+
+    const RenderTexture& ScreenTexture();
+    void Collect(const View& view, LayerMask layers, std::vector<DrawItem>& items);
+    // Has the cameras draw whose textures these show.
+    void SupplyTextures(std::span<const DrawItem> items);
+    void Supply(const Texture* texture);
+    void DrawScreen();
+    void AnnounceVisibility();
+
+    Window* window = nullptr;
+    std::vector<Drawable*> drawables;
+    std::vector<Camera*> cameras;
+    // The cameras that have yet to draw in this frame, by depth.
+    std::vector<Ref<Camera>> waiting;
+    std::unique_ptr<RenderTexture> screen;
+    DrawList overlayList;
+    DrawStatistics statistics;
+};
+
+}  // namespace Engine

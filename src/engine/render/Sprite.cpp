@@ -1,0 +1,70 @@
+#include "engine/render/Sprite.h"
+
+#include <sstream>
+
+#include "engine/content/Schema.h"
+#include "engine/render/Picture.h"
+
+namespace Engine {
+namespace {
+
+const Registered<Sprite> registered;
+
+// The numbers in an attribute of a drawing's root element; zeros where there are none.
+Vec4 RootNumbers(std::string_view svg, std::string_view attribute) {
+    const size_t start = std::min(svg.find("<svg"), svg.size());
+    const std::string root = ReplaceAll(svg.substr(start, svg.find('>', start) - start), "\n", " ");
+    const std::string opening = fmt::format(" {}=", attribute);
+    const size_t found = root.find(opening);
+    Vec4 numbers;
+    if (found == root.npos) return numbers;
+    std::istringstream text(root.substr(found + opening.size()));
+    text.ignore();
+    text >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
+    return numbers;
+}
+
+Vec2i StatedSize(std::string_view svg) {
+    const Vec2 size(RootNumbers(svg, "width").x, RootNumbers(svg, "height").x);
+    const Vec4 viewBox = RootNumbers(svg, "viewBox");
+    return size.x > 0 && size.y > 0 ? size : Vec2(viewBox.z, viewBox.w);
+}
+
+Sprite FromSvg(const std::string& name) {
+    const auto svg = std::make_shared<const std::string>(Resources::ReadBytes(name, Sprite::kExtension));
+    const Vec2i size = StatedSize(*svg);
+    if (size.x <= 0 || size.y <= 0) throw ContentError(name + ".svg states neither a size nor a viewBox");
+    const auto paint = [=] {
+        std::optional<Bitmap> bitmap = Bitmap::FromSvg(*svg, size);
+        if (!bitmap) Log::Error("{}.svg cannot be drawn", name);
+        return bitmap ? std::move(*bitmap) : Bitmap(size);
+    };
+    const Vec4 border = RootNumbers(*svg, "data-border");
+    return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps}),
+            .border = {border.x, border.y, border.z, border.w},
+            .svg = svg};
+}
+
+// Its subject is not even loaded until the picture is drawn.
+Sprite FromPicture(const std::string& name) {
+    const Vec2i size = ReadValueOr(Resources::Document(name, Picture::kExtension)["size"], Picture().size);
+    const auto paint = [=] { return Resources::Load<Picture>(name)->Paint(); };
+    return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps})};
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::LoadAsset(std::string_view name) {
+    const auto read = Resources::Find(name, Picture::kExtension) ? FromPicture : FromSvg;
+    auto sprite = std::make_shared<Sprite>(read(std::string(name)));
+    sprite->name = name.substr(name.rfind('/') + 1);
+    return sprite;
+}
+
+std::shared_ptr<Texture> Texture::LoadAsset(std::string_view name) {
+    const std::shared_ptr<const Texture> source = Resources::Load<Sprite>(name)->texture;
+    return std::make_shared<Texture>(
+        source->Size(), [source] { return source->Pixels(); }, Sampling{TextureFilter::Mipmaps, TextureWrap::Repeat});
+}
+
+}  // namespace Engine

@@ -1,0 +1,276 @@
+#include "engine/render/Device.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Image.h"
+#include "engine/render/gl/Program.h"
+
+namespace Engine {
+namespace {
+
+using TextureValue = std::shared_ptr<const Texture>;
+
+const Vec4 kWholeTexture{1, 1, 0, 0};
+
+std::shared_ptr<const Gl::Context> DescribeContext() {
+    Gl::Context context;
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    context.software = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &context.maxTextureSize);
+    return std::make_shared<Gl::Context>(context);
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void Apply(const RenderState& state, bool mirrored) {
+    Switch(GL_BLEND, state.IsSeeThrough());
+    Switch(GL_CULL_FACE, !state.twoSided);
+    Switch(GL_DEPTH_TEST, state.depthTest);
+    Switch(GL_POLYGON_OFFSET_FILL, state.decal);
+    glDepthMask(!state.IsSeeThrough());
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+const RenderTexture* AsTarget(const Texture* texture) {
+    return dynamic_cast<const RenderTexture*>(texture);
+}
+
+// Targets are stored upside down.
+Vec4 Upright(Vec4 transform, const Texture* texture) {
+    return AsTarget(texture) ? Vec4(transform.x, -transform.y, transform.z, 1 - transform.w) : transform;
+}
+
+const Texture* TextureOf(const Material& material, std::string_view name) {
+    const TextureValue* value = material.Find<TextureValue>(name);
+    return value ? value->get() : nullptr;
+}
+
+Mesh CoveringTriangle() {
+    Mesh mesh;
+    mesh.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}};
+    mesh.uvs = {{0, 0}, {0, 2}, {2, 0}};
+    mesh.AddTriangle(0, 1, 2);
+    return mesh;
+}
+
+}  // namespace
+
+class Device::Backend {
+public:
+    explicit Backend(Device& device) : device(device) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glPolygonOffset(-1, -4);
+        glDisable(GL_DITHER);
+    }
+
+    bool IsSoftware() const { return context->software; }
+    Gl::Target& TargetOf(const RenderTexture& texture) { return Gl::Resident<Gl::Target>(texture.gpu, context, texture); }
+
+    // Painting a texture or resolving a target binds other framebuffers, so it comes before Begin().
+    void Prepare(const Texture* texture) {
+        if (const RenderTexture* target = AsTarget(texture)) {
+            TargetOf(*target).Resolve();
+        } else if (texture) {
+            texture->Pixels();
+        }
+    }
+
+    void Prepare(const DrawItem& item) {
+        if (item.list) {
+            for (const DrawList::Batch& batch : item.list->Batches()) {
+                Prepare(batch.style.texture);
+                Prepare(batch.style.mask);
+            }
+            return;
+        }
+        for (const ShaderProperty& property : item.material->Properties()) {
+            if (const auto* texture = std::get_if<TextureValue>(&property.value)) Prepare(texture->get());
+        }
+    }
+
+    void Begin(const RenderTexture& target, const View& newView, Clearing clearing) {
+        TargetOf(target).BindForDrawing(device.multisampling && !target.IsTemporary());
+        view = &newView;
+        ++viewNumber;
+        const Color color = clearing.color.value_or(Color::Clear());
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        glDepthMask(true);
+        glClear((clearing.color ? GL_COLOR_BUFFER_BIT : 0) | (clearing.depth ? GL_DEPTH_BUFFER_BIT : 0));
+    }
+
+    void DrawMesh(const DrawItem& item, const RenderTexture* source = nullptr) {
+        const Material& material = *item.material;
+        const RenderState& state = material.state;
+        const Texture* texture = source ? source : TextureOf(material, Material::kMainTexture);
+        const bool skinned = !item.bonesToWorld.empty();
+        Gl::Program* program = Use(material.GetShader(), {state.blend, texture != nullptr, skinned, state.fog});
+        if (!program || item.mesh->indices.empty()) return;
+
+        program->SetPose(item);
+        program->SetTextureTransform(Upright(material.TextureTransform(), texture));
+        SetProperties(*program, material, source);
+        Gl::Resident<Gl::Geometry>(item.mesh->gpu, context).Bind(*item.mesh);
+        Apply(state, glm::determinant(glm::mat3(item.toWorld)) < 0);
+        if (state.shell) {
+            glDepthMask(true);
+            glColorMask(false, false, false, false);
+            Submit(0, item.mesh->indices.size());
+            glColorMask(true, true, true, true);
+        }
+        Submit(0, item.mesh->indices.size());
+    }
+
+    void DrawFlat(const DrawItem& item, bool inWorld) {
+        if (item.list->IsEmpty()) return;
+        flatGeometry.Bind(*item.list);
+        Apply({.blend = Blend::Alpha, .twoSided = true, .depthTest = inWorld}, false);
+        for (const auto& [style, firstIndex, indexCount] : item.list->Batches()) {
+            Gl::Program* program =
+                Use(*flatShader, {.blend = style.effect == DrawEffect::Additive ? Blend::Additive : Blend::Alpha,
+                                  .textured = style.texture != nullptr,
+                                  .masked = style.mask != nullptr,
+                                  .greyscale = style.effect == DrawEffect::Greyscale});
+            if (!program) break;
+            program->SetPose(item);
+            program->SetTextureTransform(Upright(kWholeTexture, style.texture));
+            SetProperties(*program, style);
+            Clip(inWorld ? std::nullopt : style.clip);
+            Submit(firstIndex, indexCount);
+        }
+        Clip(std::nullopt);
+    }
+
+    const Mesh& Covering() const { return covering; }
+
+private:
+    Gl::Program* Use(const Shader& shader, Gl::Features features) {
+        auto& programs = Gl::Resident<Gl::ProgramSet>(shader.gpu, context).programs;
+        Gl::Program& program = programs.try_emplace(features, context, shader, features).first->second;
+        if (!program.IsValid()) return nullptr;
+        program.Use(*view, viewNumber);
+        return &program;
+    }
+
+    void SetProperties(const Gl::Program& program, const Material& material, const RenderTexture* source) {
+        int unit = 0;
+        for (const auto& [name, location, type] : program.Properties()) {
+            if (type == GL_SAMPLER_2D) {
+                glUniform1i(location, unit);
+                glActiveTexture(GL_TEXTURE0 + unit++);
+                if (source && name == "_DepthTex") {
+                    glBindTexture(GL_TEXTURE_2D, TargetOf(*source).DepthName());
+                } else {
+                    Bind(source && name == Material::kMainTexture ? source : TextureOf(material, name));
+                }
+            } else if (type == GL_FLOAT_MAT4) {
+                if (const Mat4* matrix = material.Find<Mat4>(name)) glUniformMatrix4fv(location, 1, false, &(*matrix)[0].x);
+            } else {
+                const Vec4 value = material.GetVector(name);
+                type == GL_FLOAT ? glUniform1f(location, value.x) : glUniform4fv(location, 1, &value.x);
+            }
+        }
+    }
+
+    void SetProperties(const Gl::Program& program, const DrawStyle& style) {
+        for (const auto& [name, location, type] : program.Properties()) {
+            if (type == GL_SAMPLER_2D) {
+                const int unit = name == Material::kMainTexture ? 0 : 1;
+                glUniform1i(location, unit);
+                glActiveTexture(GL_TEXTURE0 + unit);
+                Bind(unit == 0 ? style.texture : style.mask);
+            } else {
+                // From a position to the mask's texture, whose y runs the other way.
+                const Vec2 scale = style.maskUv.Size() / style.maskArea.Size() * Vec2(1, -1);
+                const Vec2 offset = style.maskUv.min - Vec2(style.maskArea.min.x, style.maskArea.max.y) * scale;
+                const Vec4 transform = Upright({scale, offset}, style.mask);
+                glUniform4fv(location, 1, &transform.x);
+            }
+        }
+    }
+
+    void Bind(const Texture* texture) {
+        if (const RenderTexture* target = AsTarget(texture)) {
+            glBindTexture(GL_TEXTURE_2D, TargetOf(*target).ColorName());
+        } else {
+            if (!texture) texture = &white;
+            Gl::Resident<Gl::Image>(texture->gpu, context, *texture).Bind(*texture);
+        }
+    }
+
+    static void Clip(const std::optional<Rect>& clip) {
+        Switch(GL_SCISSOR_TEST, clip.has_value());
+        if (!clip) return;
+        const Vec2i corner = glm::round(clip->min), size = glm::max(Vec2i(glm::round(clip->max)) - corner, 0);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+
+    void Submit(size_t firstIndex, size_t indexCount) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+        device.statistics.triangles += static_cast<int>(indexCount / 3);
+        ++device.statistics.drawCalls;
+    }
+
+    Device& device;
+    std::unique_ptr<Window> unseenWindow =
+        Window::Exists() ? nullptr : std::make_unique<Window>(Window::Settings{.size{64}, .offscreen = true});
+    std::shared_ptr<const Gl::Context> context = DescribeContext();
+    std::shared_ptr<const Shader> flatShader = Shader::Find("Canvas");
+    Gl::Geometry flatGeometry{context};
+    Mesh covering = CoveringTriangle();
+    Texture white{Bitmap({1, 1}, Color::White())};
+    const View* view = nullptr;
+    int viewNumber = 0;
+};
+
+Device::Device() : backend(std::make_unique<Backend>(*this)) {
+    multisampling = !backend->IsSoftware();
+}
+
+Device::~Device() = default;
+
+void Device::Draw(const RenderTexture& target, const View& view, Clearing clearing, std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) backend->Prepare(item);
+    backend->Begin(target, view, clearing);
+    for (const DrawItem& item : items) item.list ? backend->DrawFlat(item, true) : backend->DrawMesh(item);
+}
+
+void Device::DrawFlat(const RenderTexture& target, const DrawList& list) {
+    const Vec2 size = target.Size();
+    const View view{.projection = glm::ortho(0.f, size.x, 0.f, size.y)};
+    const DrawItem item{.list = &list};
+    backend->Prepare(item);
+    backend->Begin(target, view, {});
+    backend->DrawFlat(item, false);
+}
+
+void Device::Cover(const RenderTexture& target, const View& view, const Material& material,
+                   const RenderTexture* source) {
+    const DrawItem item{&backend->Covering(), &material};
+    backend->Prepare(item);
+    backend->Prepare(source);
+    backend->Begin(target, view, {});
+    backend->DrawMesh(item, source);
+}
+
+Bitmap Device::Read(const RenderTexture& texture) {
+    return backend->TargetOf(texture).Read();
+}
+
+void Device::Present(const RenderTexture& texture) {
+    Gl::Target& target = backend->TargetOf(texture);
+    target.BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const Vec2i size = target.Size();
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+}  // namespace Engine

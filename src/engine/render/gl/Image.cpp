@@ -1,0 +1,134 @@
+#include "engine/render/gl/Image.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kTemporaryPixelsInSoftware = 1'500'000;
+constexpr int kTemporaryPixels = 6'000'000;
+
+void UploadRows(const Bitmap& bitmap, Vec2i rows) {
+    const auto source = bitmap.Pixels().subspan(rows.x * bitmap.Width(), (rows.y - rows.x) * bitmap.Width());
+    std::vector<Pixel> pixels(source.begin(), source.end());
+    for (Pixel& pixel : pixels) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, bitmap.Width(), rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+}
+
+GLuint MakeTexture(GLenum format, Vec2i size, Sampling sampling, const Context& context) {
+    const bool mipmaps = sampling.filter == TextureFilter::Mipmaps;
+    const GLint filter = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint mipmapFilter = context.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const int levels = mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipmapFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return name;
+}
+
+Vec2i AffordableSize(const RenderTexture& texture, const Context& context) {
+    Vec2i size = glm::max(texture.Size(), 1);
+    const int budget = context.software ? kTemporaryPixelsInSoftware : kTemporaryPixels;
+    while (std::max(size.x, size.y) > context.maxTextureSize || (texture.IsTemporary() && size.x * size.y > budget)) {
+        size = glm::max(size / 2, 1);
+    }
+    return size;
+}
+
+}  // namespace
+
+Image::Image(const std::shared_ptr<const Context>& context, const Texture& texture) : GpuObject(context) {
+    const Bitmap& bitmap = texture.Pixels();
+    name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
+    texture.TakeChangedRows();
+    UploadRows(bitmap, {0, bitmap.Height()});
+    if (texture.GetSampling().filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Image::~Image() {
+    if (IsAlive()) glDeleteTextures(1, &name);
+}
+
+void Image::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    const Vec2i rows = texture.TakeChangedRows();
+    if (rows.x == rows.y) return;
+    UploadRows(texture.Pixels(), rows);
+    if (texture.GetSampling().filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Target::Target(const std::shared_ptr<const Context>& context, const RenderTexture& texture)
+    : GpuObject(context), size(AffordableSize(texture, *context)) {
+    color = MakeTexture(GL_RGBA8, size, {}, *context);
+    depth = MakeTexture(GL_DEPTH_COMPONENT24, size, {TextureFilter::Nearest}, *context);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Target::~Target() {
+    if (!IsAlive()) return;
+    for (GLuint name : {framebuffer, sampledFramebuffer}) glDeleteFramebuffers(1, &name);
+    for (GLuint name : {sampledColor, sampledDepth}) glDeleteRenderbuffers(1, &name);
+    for (GLuint name : {color, depth}) glDeleteTextures(1, &name);
+}
+
+void Target::AddSamples() {
+    glGenFramebuffers(1, &sampledFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
+    const auto attach = [&](GLuint& name, GLenum format, GLenum attachment) {
+        glGenRenderbuffers(1, &name);
+        glBindRenderbuffer(GL_RENDERBUFFER, name);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
+    };
+    attach(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(sampledDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Target::BindForDrawing(bool multisampled) {
+    if (multisampled && !sampledFramebuffer) AddSamples();
+    if (!multisampled) Resolve();
+    unresolved = multisampled;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? sampledFramebuffer : framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Target::Resolve() {
+    if (!std::exchange(unresolved, false)) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void Target::BindForReading() {
+    Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+}
+
+Bitmap Target::Read() {
+    BindForReading();
+    Bitmap bitmap(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+    }
+    for (Pixel& pixel : bitmap.Pixels()) {
+        // Light that was added over nothing has no alpha of its own.
+        const int alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
+        if (alpha > 0 && alpha < 255) pixel = Pixel(glm::ivec3(pixel) * 255 / alpha, alpha);
+        pixel.a = alpha;
+    }
+    return bitmap;
+}
+
+}  // namespace Engine::Gl

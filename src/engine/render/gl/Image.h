@@ -1,0 +1,47 @@
+// Textures on the card: uploaded pictures and drawing targets. All hold premultiplied alpha, so that filtering never
+// darkens an edge. An uploaded picture has its top row first and a target its bottom row.
+#pragma once
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GpuObject.h"
+
+namespace Engine::Gl {
+
+class Image : public GpuObject {
+public:
+    Image(const std::shared_ptr<const Context>& context, const Texture& texture);
+    ~Image() override;
+
+    // To the active texture unit, with the rows that have changed.
+    void Bind(const Texture& texture);
+
+private:
+    GLuint name = 0;
+};
+
+class Target : public GpuObject {
+public:
+    Target(const std::shared_ptr<const Context>& context, const RenderTexture& texture);
+    ~Target() override;
+
+    // The pixels that it really has.
+    Vec2i Size() const { return size; }
+    GLuint ColorName() const { return color; }
+    GLuint DepthName() const { return depth; }
+
+    void BindForDrawing(bool multisampled);
+    // Brings the textures up to date with the samples. It may change the framebuffer that is bound.
+    void Resolve();
+    void BindForReading();
+    Bitmap Read();
+
+private:
+    void AddSamples();
+
+    Vec2i size;
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    GLuint sampledFramebuffer = 0, sampledColor = 0, sampledDepth = 0;
+    bool unresolved = false;
+};
+
+}  // namespace Engine::Gl
