@@ -32,11 +32,17 @@ Camera* Camera::Main() {
     return first;
 }
 
-void Camera::OnEnable() { Shared<Graphics>().Add(*this); }
+void Camera::OnEnable() {
+    Shared<Graphics>().Add(*this);
+}
 
-void Camera::OnDisable() { Shared<Graphics>().Remove(*this); }
+void Camera::OnDisable() {
+    Shared<Graphics>().Remove(*this);
+}
 
-Vec2i Camera::PixelSize() const { return glm::max(targetTexture ? targetTexture->Size() : Shared<Screen>().size, 1); }
+Vec2i Camera::PixelSize() const {
+    return glm::max(targetTexture ? targetTexture->Size() : Shared<Screen>().size, 1);
+}
 
 float Camera::Aspect() const {
     const Vec2 size = PixelSize();

@@ -5,11 +5,17 @@
 
 namespace Engine {
 
-void Drawable::Describe(Schema<Drawable>& schema) { schema.Field("drawDistance", &Drawable::drawDistance); }
+void Drawable::Describe(Schema<Drawable>& schema) {
+    schema.Field("drawDistance", &Drawable::drawDistance);
+}
 
-void Drawable::OnEnable() { Shared<Graphics>().Add(*this); }
+void Drawable::OnEnable() {
+    Shared<Graphics>().Add(*this);
+}
 
-void Drawable::OnDisable() { Shared<Graphics>().Remove(*this); }
+void Drawable::OnDisable() {
+    Shared<Graphics>().Remove(*this);
+}
 
 void SortForDrawing(std::vector<DrawItem>& items) {
     std::ranges::stable_sort(items, {}, [](const DrawItem& item) {

@@ -35,7 +35,9 @@ Bitmap Graphics::Screenshot() {
     return picture;
 }
 
-void Graphics::Finish() { Shared<Device>().Finish(); }
+void Graphics::Finish() {
+    Shared<Device>().Finish();
+}
 
 void Graphics::DrawScreen() {
     auto& device = Shared<Device>();

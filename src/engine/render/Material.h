@@ -60,7 +60,7 @@ private:
 };
 
 template <class T>
-    requires std::same_as<std::remove_const_t<T>, Material>
+requires std::same_as<std::remove_const_t<T>, Material>
 struct Codec<std::shared_ptr<T>> {
     static void Read(const Node& node, std::shared_ptr<T>& value, const LoadContext&) { value = Material::Read(node); }
 };

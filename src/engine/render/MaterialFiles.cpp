@@ -58,7 +58,9 @@ std::shared_ptr<Material> ReadMaterial(const Node& file) {
 
 }  // namespace
 
-std::shared_ptr<const Shader> Shader::Find(std::string_view name) { return Resources::Load<Shader>(name); }
+std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
+    return Resources::Load<Shader>(name);
+}
 
 std::shared_ptr<Shader> Shader::LoadAsset(std::string_view name) {
     const Node file = Resources::Document(name, kExtension);

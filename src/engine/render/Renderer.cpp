@@ -34,7 +34,9 @@ void Renderer::Collect(const View&, float distance, std::vector<DrawItem>& items
                      .distance = distance});
 }
 
-Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->GetBounds().Transformed(Pose().Matrix()) : Bounds{}; }
+Bounds MeshRenderer::WorldBounds() const {
+    return mesh ? mesh->GetBounds().Transformed(Pose().Matrix()) : Bounds{};
+}
 
 void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& schema) {
     schema.Inherit<Renderer>().Field("bones", &SkinnedMeshRenderer::bones);

@@ -16,9 +16,13 @@ struct Cell {
 
 }  // namespace
 
-void StaticBatch::Describe(Schema<StaticBatch>& schema) { schema.Field("cellSize", &StaticBatch::cellSize); }
+void StaticBatch::Describe(Schema<StaticBatch>& schema) {
+    schema.Field("cellSize", &StaticBatch::cellSize);
+}
 
-void StaticBatch::OnStart() { Shared<Graphics>().beforeDrawing.Add(this, &StaticBatch::Merge); }
+void StaticBatch::OnStart() {
+    Shared<Graphics>().beforeDrawing.Add(this, &StaticBatch::Merge);
+}
 
 void StaticBatch::Merge() {
     Shared<Graphics>().beforeDrawing.RemoveAll(this);

@@ -68,7 +68,9 @@ public:
     }
 
     bool IsSoftware() const { return context->software; }
-    Gl::Target& TargetOf(const RenderTexture& texture) { return Gl::Resident<Gl::Target>(texture.gpu, context, texture); }
+    Gl::Target& TargetOf(const RenderTexture& texture) {
+        return Gl::Resident<Gl::Target>(texture.gpu, context, texture);
+    }
 
     // Painting a texture or resolving a target binds other framebuffers, so it comes before Begin().
     void Prepare(const Texture* texture) {
@@ -167,7 +169,8 @@ private:
                     Bind(source && name == Material::kMainTexture ? source : TextureOf(material, name));
                 }
             } else if (type == GL_FLOAT_MAT4) {
-                if (const Mat4* matrix = material.Find<Mat4>(name)) glUniformMatrix4fv(location, 1, false, &(*matrix)[0].x);
+                if (const Mat4* matrix = material.Find<Mat4>(name))
+                    glUniformMatrix4fv(location, 1, false, &(*matrix)[0].x);
             } else {
                 const Vec4 value = material.GetVector(name);
                 type == GL_FLOAT ? glUniform1f(location, value.x) : glUniform4fv(location, 1, &value.x);

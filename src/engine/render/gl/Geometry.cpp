@@ -23,7 +23,8 @@ std::vector<PackedVertex> Pack(const Mesh& mesh) {
         if (i < mesh.normals.size()) vertex.normal = Vec4(mesh.normals[i] * 127.f, 0);
         if (i < mesh.colors.size()) vertex.color = mesh.colors[i].ToBytes();
         if (i < mesh.uvs.size()) vertex.uv = mesh.uvs[i];
-        if (i < mesh.finishes.size()) vertex.surface = Color{mesh.finishes[i].gloss, mesh.finishes[i].glow, 0}.ToBytes();
+        if (i < mesh.finishes.size())
+            vertex.surface = Color{mesh.finishes[i].gloss, mesh.finishes[i].glow, 0}.ToBytes();
         if (i < mesh.bones.size()) vertex.surface.z = mesh.bones[i];
     }
     return vertices;

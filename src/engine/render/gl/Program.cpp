@@ -16,8 +16,8 @@ std::string Library(std::string_view file) {
 }
 
 std::string Macros(Features features) {
-    std::string text = fmt::format("#version 300 es\n#define BLEND_{}\n#define POSE_ROWS {}\n", EnumName(features.blend),
-                                   kRowsPerPose * (features.skinned ? Mesh::kMaxBones : 1));
+    std::string text = fmt::format("#version 300 es\n#define BLEND_{}\n#define POSE_ROWS {}\n",
+                                   EnumName(features.blend), kRowsPerPose * (features.skinned ? Mesh::kMaxBones : 1));
     if (features.textured) text += "#define TEXTURED\n";
     if (features.skinned) text += "#define SKINNED\n";
     if (features.fog) text += "#define FOG\n";
