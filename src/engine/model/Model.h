@@ -1,0 +1,56 @@
+// A 3D model, authored as a tree of shaped parts (docs/models.md). Its meshes are built when first asked for, at
+// three levels of detail, and kept.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/math/Rotation.h"
+#include "engine/model/ModelPart.h"
+
+namespace Engine {
+
+class Node;
+
+// A named place in a model. The parts below it move with it.
+struct Bone {
+    std::string name;
+    // An earlier bone, or -1 for the model itself.
+    int parent = -1;
+    // In the parent's frame.
+    Vec3 position;
+    Quat rotation;
+    bool isHidden = false;
+    // What the vertices of a skin call it; -1 when it carries none. They call the model itself 0.
+    int skinIndex = -1;
+};
+
+class Model {
+public:
+    static constexpr std::string_view kExtension = ".model.yaml";
+
+    // These throw ContentError.
+    static std::shared_ptr<Model> LoadAsset(std::string_view name);
+    explicit Model(const Node& node);
+
+    // Standing still, in the model's frame and without its hidden bones: for props and for merging into scenery.
+    const std::shared_ptr<const Mesh>& GetMesh(ModelDetail detail = ModelDetail::Medium) const;
+    // Each vertex in the frame of its bone.
+    const std::shared_ptr<const Mesh>& GetSkin(ModelDetail detail) const;
+    // Parents come before their children.
+    const std::vector<Bone>& Bones() const { return bones; }
+    bool HasMovingParts() const;
+    // The diagonal of its bounds, unless the file says otherwise. Levels of detail are in proportion to it.
+    float Span() const;
+
+private:
+    using Meshes = std::array<std::shared_ptr<const Mesh>, 3>;
+
+    ModelPart root;
+    std::vector<Bone> bones;
+    float shade;
+    mutable float span = 0;
+    mutable Meshes meshes, skins;
+};
+
+}  // namespace Engine
