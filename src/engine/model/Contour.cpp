@@ -125,7 +125,7 @@ std::vector<Polygon> ConvexPieces(const Polygon& polygon) {
     }
     if (isConvex) return {polygon};
     std::vector<Polygon> pieces;
-    for (const auto [a, b, c] : Triangulate(polygon)) pieces.push_back({polygon[a], polygon[b], polygon[c]});
+    for (const auto& [a, b, c] : Triangulate(polygon)) pieces.push_back({polygon[a], polygon[b], polygon[c]});
     return pieces;
 }
 

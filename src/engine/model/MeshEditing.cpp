@@ -34,7 +34,7 @@ void KeepLeftOf(Polygon& polygon, Vec2 from, Vec2 to, Polygon& scratch) {
 
 Rect ExtentOf(std::span<const Vec2> points) {
     Rect extent{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 point : points) extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+    for (const Vec2& point : points) extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
     return extent;
 }
 
@@ -57,7 +57,7 @@ void AddOutwardTriangle(Mesh& mesh, int a, int b, int c) {
 
 Bounds MeasureMesh(const Mesh& mesh) {
     Bounds bounds;
-    for (const Vec3 position : mesh.positions) bounds.Include(position);
+    for (const Vec3& position : mesh.positions) bounds.Include(position);
     return bounds;
 }
 
@@ -102,7 +102,9 @@ void WarpMesh(Mesh& mesh, const std::function<Vec3(Vec3)>& warp) {
     const float step = Length(MeasureMesh(mesh).Size()) * 1e-3f;
     for (int i = 0; i < mesh.VertexCount(); ++i) {
         const Vec3 position = mesh.positions[i], normal = mesh.normals[i];
-        const auto slope = [&](Vec3 axis) { return (warp(position + axis * step) - warp(position - axis * step)) / step; };
+        const auto slope = [&](Vec3 axis) {
+            return (warp(position + axis * step) - warp(position - axis * step)) / step;
+        };
         const Vec3 x = slope(kRight), y = slope(kUp), z = slope(kForward);
         const Vec3 turned = Normalized(Cross(y, z) * normal.x + Cross(z, x) * normal.y + Cross(x, y) * normal.z);
         mesh.positions[i] = warp(position);
@@ -178,7 +180,7 @@ Mesh ProjectOnto(const Mesh& surface, std::span<const Polygon> figures, float re
             KeepLeftOf(piece, c, a, scratch);
             if (piece.size() < 3) continue;
             const int start = patch.VertexCount();
-            for (const Vec2 point : piece) {
+            for (const Vec2& point : piece) {
                 const Vec3 weights = Weights(a, b, c, point);
                 AddVertex(patch, Weighted(surface.positions, corners, weights),
                           Normalized(Weighted(surface.normals, corners, weights)));

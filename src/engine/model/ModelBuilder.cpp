@@ -169,9 +169,9 @@ public:
 private:
     int Add(const ModelPart& part, const Context& context) {
         const Mat4 local = context.bone < 0 ? context.matrix : glm::inverse(frames[context.bone]) * context.matrix;
-        const Bone& bone = bones.emplace_back(Bone{BoneName(part, context), context.bone, local[3],
-                                                   LookRotation(local[2], local[1]), part.isHidden,
-                                                   CarriesOwnParts(part) ? ++lastSkinIndex : -1});
+        const Bone& bone =
+            bones.emplace_back(Bone{BoneName(part, context), context.bone, local[3], LookRotation(local[2], local[1]),
+                                    part.isHidden, CarriesOwnParts(part) ? ++lastSkinIndex : -1});
         const Mat4 frame = Compose(bone.position, bone.rotation, Vec3(1));
         frames.push_back(bone.parent < 0 ? frame : frames[bone.parent] * frame);
         return static_cast<int>(bones.size()) - 1;
@@ -191,8 +191,8 @@ public:
         for (const ModelPart::Copy& copy : part.copies) {
             Context context = Enter(part, copy, outer);
             if (!part.bone.empty()) {
-                context.bone = static_cast<int>(std::ranges::find(bones, BoneName(part, context), &Bone::name) -
-                                                bones.begin());
+                context.bone =
+                    static_cast<int>(std::ranges::find(bones, BoneName(part, context), &Bone::name) - bones.begin());
             }
             Host host(part, context.matrix, order.tolerance / (LargestScale(context.matrix) * context.fineness));
             if (part.marking && context.host) AddMarking(part, context, host.tolerance);
@@ -222,7 +222,7 @@ private:
         const std::vector<Polygon> figures = part.marking({tolerance, part.sides});
         Bounds extent;
         for (const Polygon& figure : figures) {
-            for (const Vec2 point : figure) extent.Include(Vec3(point, 0));
+            for (const Vec2& point : figure) extent.Include(Vec3(point, 0));
         }
         const float size = Length(extent.Size());
         if (size < tolerance * kMarkingFineness * kSmallestPart) return;

@@ -139,7 +139,7 @@ void ReadPlacement(PartKeys& keys, const Palette& palette, ModelPart& part) {
         if (places.size() > 1) seats.Fail("a seated part has one place at most");
         for (const Node& seat : OneOrMany(seats)) part.copies.push_back({.seat = ReadSeat(seat)});
     } else {
-        for (const Vec3 place : places) part.copies.push_back({Compose(place - places[0], {}, Vec3(1))});
+        for (const Vec3& place : places) part.copies.push_back({Compose(place - places[0], {}, Vec3(1))});
     }
     if (keys["repeat"]) Multiply(part.copies, RowFrames(keys, places[0]));
     if (keys["ring"]) Multiply(part.copies, RingFrames(keys));

@@ -35,7 +35,7 @@ private:
 void PaintGradient(Mesh& mesh, const Ruler& ruler, std::span<const Color> colors) {
     const int spans = static_cast<int>(colors.size()) - 1;
     for (int i = 1; i < spans; ++i) ruler.Cut(mesh, static_cast<float>(i) / spans);
-    for (const Vec3 position : mesh.positions) {
+    for (const Vec3& position : mesh.positions) {
         const float place = ruler.At(position) * spans;
         const int span = std::min(FloorToInt(place), spans - 1);
         mesh.colors.push_back(Lerp(colors[span], colors[span + 1], place - span));
@@ -51,7 +51,8 @@ void PaintStripes(Mesh& mesh, const Ruler& ruler, const Paint& paint) {
     std::vector<int> copies(mesh.positions.size() * colorCount, -1);
     for (size_t first = 0; first < mesh.indices.size(); first += 3) {
         const std::span corners(&mesh.indices[first], 3);
-        const Vec3 center = (mesh.positions[corners[0]] + mesh.positions[corners[1]] + mesh.positions[corners[2]]) / 3.f;
+        const Vec3 center =
+            (mesh.positions[corners[0]] + mesh.positions[corners[1]] + mesh.positions[corners[2]]) / 3.f;
         const size_t stripe = std::ranges::upper_bound(paint.stripeEdges, ruler.At(center)) - paint.stripeEdges.begin();
         for (const uint32_t corner : corners) {
             int& copy = copies[corner * colorCount + stripe % colorCount];

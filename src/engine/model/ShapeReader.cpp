@@ -50,7 +50,8 @@ Contour Star(int points, float inner) {
 // Each fills a unit square about the origin.
 Contour NamedFigure(const Node& name, PartKeys& keys) {
     if (name.Text() == "circle") return {};
-    if (name.Text() == "star") return Star(std::max(2, RoundToInt(keys.Number("points", 5))), keys.Number("inner", 0.5f));
+    if (name.Text() == "star")
+        return Star(std::max(2, RoundToInt(keys.Number("points", 5))), keys.Number("inner", 0.5f));
     if (name.Text() == "flower") {
         Contour flower = Star(std::max(2, RoundToInt(keys.Number("points", 6))), keys.Number("inner", 0.62f));
         for (int i = static_cast<int>(flower.points.size()) - 1; i > 0; i -= 2) {
@@ -75,7 +76,7 @@ Contour NamedFigure(const Node& name, PartKeys& keys) {
     const auto half = halves.find(name.Text());
     if (half == halves.end()) name.Fail("unknown figure '" + name.Text() + "'");
     Contour figure{.smooth = half->second.smooth};
-    for (const Vec2 point : half->second.points) figure.points.emplace_back(point, 0, 0);
+    for (const Vec2& point : half->second.points) figure.points.emplace_back(point, 0, 0);
     AddMirrorHalf(figure);
     return figure;
 }

@@ -32,8 +32,8 @@ void AddCap(Mesh& mesh, Polygon polygon, float z, float facing) {
     polygon.erase(std::unique(polygon.begin(), polygon.end(), isSame), polygon.end());
     if (polygon.size() > 1 && isSame(polygon.front(), polygon.back())) polygon.pop_back();
     const int first = mesh.VertexCount();
-    for (const Vec2 point : polygon) AddVertex(mesh, Vec3(point, z), kForward * facing);
-    for (const auto [a, b, c] : Triangulate(polygon)) AddOutwardTriangle(mesh, first + a, first + b, first + c);
+    for (const Vec2& point : polygon) AddVertex(mesh, Vec3(point, z), kForward * facing);
+    for (const auto& [a, b, c] : Triangulate(polygon)) AddOutwardTriangle(mesh, first + a, first + b, first + c);
 }
 
 void AddArc(Profile& profile, Vec2 center, float radius, float fromRadians, float toRadians, int segments) {
@@ -48,7 +48,7 @@ Mesh Turned(const Profile& profile, Sweep sweep, int sidesInFullTurn) {
     const int segments = std::max(2, RoundToInt(sidesInFullTurn * sweep / kFullTurn));
     const int ringSize = isWhole ? segments : segments + 1;
     Mesh mesh;
-    for (const auto [position, normal] : profile) {
+    for (const auto& [position, normal] : profile) {
         for (int i = 0; i < ringSize; ++i) {
             const Vec2 out = Direction(ToRadians(sweep * i / segments - (isWhole ? 0 : sweep / 2)));
             AddVertex(mesh, {out.y * position.x, position.y, out.x * position.x},
@@ -291,7 +291,7 @@ Mesh Extrusion(const Outline& outline, float depth, float rounding, const Finene
     }
 
     Mesh mesh;
-    for (const auto [offset, slope] : wall) {
+    for (const auto& [offset, slope] : wall) {
         for (int i = 0; i < count; ++i) {
             AddVertex(mesh, Vec3(edge[i].position + outward[i] * offset.x, offset.y),
                       Vec3(edge[i].normal * slope.x, slope.y));

@@ -105,12 +105,9 @@ TEST_F(ModelTest, MirroredBonesChangeSidesAndCarryTheirParts) {
 
 TEST_F(ModelTest, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> cases[]{
-        {"ball: 1\nround: 2", "Test.model.yaml:2"},
-        {"{ball: 1, box: 1}", "one shape"},
-        {"{patch: circle}", "no shape above"},
-        {"tube: [[0, 0, 0], [0, 1, 0]]", "thickness"},
-        {"{ball: 1, color: plaid}", "plaid"},
-        {"{bone: Tail, ring: 2}", "two bones"},
+        {"ball: 1\nround: 2", "Test.model.yaml:2"}, {"{ball: 1, box: 1}", "one shape"},
+        {"{patch: circle}", "no shape above"},      {"tube: [[0, 0, 0], [0, 1, 0]]", "thickness"},
+        {"{ball: 1, color: plaid}", "plaid"},       {"{bone: Tail, ring: 2}", "two bones"},
     };
     for (const auto& [yaml, complaint] : cases) {
         EXPECT_THAT([text = yaml] { Parse(text); }, testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));
