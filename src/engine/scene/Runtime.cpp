@@ -56,7 +56,6 @@ void Runtime::RunFrame(bool draw) {
     world.RunStarts();
 
     while (clock.NextStep()) {
-        Detail::RunSystems(&FrameSystem::BeforeStep);
         world.Run(FrameHook::FixedUpdate);
         Detail::RunSystems(&FrameSystem::Step);
         scheduler.RunAfterStep();

@@ -1,0 +1,32 @@
+// The player's best results in one cup of the campaign, as the save keeps them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ZurazUdez {
+
+struct TracksStatus {
+    static constexpr int kMaxGoldBarrels = 3;
+
+    // Finished once with a bonus score above 0.
+    bool played = false;
+    int goldBarrels = 0;
+    int bestScore = 0;
+};
+
+struct CupsPlayed {
+    static constexpr size_t kTrackCount = 4;
+
+    std::string cupID;
+    bool unlocked = false;
+    std::vector<TracksStatus> tracks = std::vector<TracksStatus>(kTrackCount);
+
+    int GoldBarrels() const {
+        int sum = 0;
+        for (const TracksStatus& track : tracks) sum += track.goldBarrels;
+        return sum;
+    }
+};
+
+}  // namespace ZurazUdez

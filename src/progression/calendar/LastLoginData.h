@@ -1,0 +1,17 @@
+// Where the player stands in the login calendar, as the save keeps it.
+#pragma once
+
+#include <string>
+
+namespace ZurazUdez {
+
+struct LastLoginData {
+    // When the calendar last advanced, as DateTime::ToString writes it.
+    std::string lastLoginDate;
+    // The name of the calendar's first day.
+    std::string firstDayOfWeek;
+    // The day reached, 1 to 14.
+    int daysInARow = 0;
+};
+
+}  // namespace ZurazUdez

@@ -1,0 +1,52 @@
+// The player's progression as the save keeps it: XP and level, what is owned, and how far the cups have come.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modes/cups/CupsPlayed.h"
+#include "progression/championship/WSC_PlayerEntry.h"
+#include "progression/hub/Unlockables.h"
+
+namespace ZurazUdez {
+
+// The game uses neither of these two; they are carried so that a save that has some keeps them.
+struct Sticker {
+    std::string id, name, packName, spritePath;
+    bool owned = false;
+};
+
+struct AvatarItem {
+    std::string id, name, stylePack, category, resourcePath;
+    bool owned = false;
+    bool unlocked = false;
+};
+
+struct PlayerLevelData {
+    int playerXP = 0;
+    // From 0; shown plus one.
+    int playerLevel = 0;
+    // The XP total at which the current level was reached.
+    int lastTier = 0;
+
+    std::vector<Unlockables> unlockedKarts = {{"Avatar Kart"}};
+    std::vector<Unlockables> unlockedCharacters = {{"Avatar Character"}, {"Tulso Character"}};
+    std::vector<Unlockables> unlockedTires = {{"Avatar Tires"}, {"Default Tires"}};
+    WSC_PlayerEntry wSC_PlayerEntry;
+    std::vector<CupsPlayed> cupsProgress = {{"CupA", true}};
+
+    // Only carried through the save.
+    int stickersORAvatars = 0;
+    std::string rewardType;
+    bool hasCompletedFTUE = false;
+    std::vector<Sticker> stickers;
+    std::vector<AvatarItem> avatarItems;
+
+    int GoldBarrels() const {
+        int sum = 0;
+        for (const CupsPlayed& cup : cupsProgress) sum += cup.GoldBarrels();
+        return sum;
+    }
+};
+
+}  // namespace ZurazUdez

@@ -1,0 +1,16 @@
+// A character, kart or set of tires that the player owns, with the upgrades bought for it (0 to 5 of each stat).
+#pragma once
+
+#include <string>
+
+namespace ZurazUdez {
+
+struct Unlockables {
+    // The roster member and its kind: "Tulso Character", "Default Tires".
+    std::string name;
+    int acceleration = 0;
+    int velocity = 0;
+    int handling = 0;
+};
+
+}  // namespace ZurazUdez

@@ -1,0 +1,136 @@
+#include <random>
+
+#include "app/save/DataManager.h"
+#include "app/save/SaveFormat.h"
+#include "engine/storage/AtomicFile.h"
+#include "progression/missions/MissionManager.h"
+#include "support/EngineTest.h"
+
+namespace ZurazUdez {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Veteran() {
+    return ReadFile("tests/fixtures/veteran.pimbo").value();
+}
+
+TEST(SaveFormat, AnotherWritersSaveDecodesAndEncodesToTheSameValues) {
+    const Json expected = Json::parse(ReadFile("tests/fixtures/veteran.json").value());
+    const SaveGame save = DecodeSave(Veteran());
+    EXPECT_EQ(SaveToJson(save), expected);
+    EXPECT_EQ(SaveToJson(DecodeSave(EncodeSave(save))), expected);
+    EXPECT_THROW(DecodeSave(ReadFile("tests/fixtures/straight.ghst").value()), std::exception);
+}
+
+TEST(SaveFormat, GivesBackWhatTheGameCountsOn) {
+    SaveGame odd;
+    odd.equippedTeam = nullptr;
+    odd.activeMissionIDs.clear();
+    odd.cardPackTimers->cardPacks.clear();
+    odd.wSC_PlayerEntry->requirements.pop_back();
+    odd.levelData->cupsProgress[0].tracks = {{.goldBarrels = INT32_MAX}};
+    const SaveGame save = DecodeSave(EncodeSave(odd));
+    EXPECT_EQ(save.equippedTeam->kartID, "200");
+    EXPECT_EQ(save.activeMissionIDs.size(), 3u);
+    EXPECT_EQ(save.cardPackTimers->cardPacks.size(), 3u);
+    EXPECT_EQ(save.wSC_PlayerEntry->requirements.at(6).day, DayOfWeek::Sunday);
+    EXPECT_EQ(save.levelData->cupsProgress[0].tracks.size(), 4u);
+    EXPECT_EQ(save.levelData->GoldBarrels(), 3);
+
+    odd.inventory = std::make_shared<PlayerInventory>();
+    odd.inventory->serializedCloset = "{";
+    EXPECT_THROW(DecodeSave(EncodeSave(odd)), std::exception);
+}
+
+TEST(SaveFormat, MutatedSavesAreRefusedOrSound) {
+    const std::string original = Veteran();
+    std::mt19937 random(7);
+    int accepted = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes = original;
+        for (int edits = 1 + random() % 3; edits > 0; --edits) bytes[random() % bytes.size()] = random() % 24 - 4;
+        if (round % 8 == 0) bytes.resize(random() % bytes.size());
+        SaveGame save;
+        try {
+            save = DecodeSave(bytes);
+        } catch (const std::exception&) {
+            continue;
+        }
+        ++accepted;
+        ASSERT_NO_THROW(DecodeSave(EncodeSave(save))) << "round " << round;
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+class DataManagerTest : public EngineTest {
+protected:
+    DataManagerTest() { Add<DataManager>(); }
+};
+
+TEST_F(DataManagerTest, ANewSaveIsWrittenOnlyWhenAskedAndKeepsItsDictionaries) {
+    EXPECT_EQ(DataManager::LocalData().coins, 100);
+    Application::SetFocus(false);
+    Restart();
+    EXPECT_FALSE(DataManager::CheckIfFileExists());
+
+    SaveGame& save = DataManager::LocalData();
+    save.avatarItemsData["Hat_2"] = {"Hat_2", 300, true, false};
+    save.inventory = std::make_shared<PlayerInventory>();
+    save.inventory->closet[3][7] = 1;
+    save.inventory->SerializeInventory();
+    DataManager::SaveLocal();
+    Restart();
+    const SaveGame& loaded = DataManager::LocalData();
+    EXPECT_TRUE(loaded.fileFound);
+    EXPECT_EQ(loaded.avatarItemsData.GetOr("Hat_2").price, 300);
+    EXPECT_EQ(loaded.inventory->closet.GetOr(3).GetOr(7), 1);
+    EXPECT_EQ(loaded.inventory->serializedKartCustomization, R"({"keys":[0,2,1,3,4],"values":[-1,-1,-1,-1,25]})");
+    EXPECT_EQ(Json::parse(loaded.gsStoreListing)["store_items"][10]["quantity"], 1992);
+}
+
+TEST_F(DataManagerTest, RegainingFocusMakesNewRecordsAndKeepsMissionCounts) {
+    DataManager::NewGame();
+    const auto levelData = DataManager::LocalData().levelData;
+    MissionManager::IncrementMission(MissionType::Coins);
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    EXPECT_NE(DataManager::LocalData().levelData, levelData);
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("Coins"), 1);
+}
+
+TEST_F(DataManagerTest, ADamagedFileIsSetAsideAndCountsAsNone) {
+    const std::string truncated = Veteran().substr(0, 4000);
+    WriteFileAtomically(DataManager::SaveFile(), truncated);
+    EXPECT_FALSE(DataManager::CheckIfFileExists());
+    DataManager::NewGame();
+    EXPECT_EQ(ReadFile(dataFolder.Path() / "gamesave.pimbo.damaged-1"), truncated);
+    EXPECT_FALSE(DataManager::Install(truncated));
+    EXPECT_EQ(DataManager::LoadData().coins, 100);
+}
+
+TEST_F(DataManagerTest, AFailedWriteLeavesTheOldFileAndLosesNothingInMemory) {
+    ASSERT_TRUE(DataManager::Install(Veteran()));
+    const fs::path obstacle = dataFolder.Path() / "gamesave.pimbo.tmp";
+    fs::create_directory(obstacle);
+    DataManager::LocalData().coins = 5;
+    EXPECT_FALSE(DataManager::SaveLocal());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(ReadFile(DataManager::SaveFile()), Veteran());
+    EXPECT_EQ(DataManager::LoadData().coins, 5);
+
+    fs::remove(obstacle);
+    Restart();
+    EXPECT_EQ(DataManager::LocalData().coins, 5);
+}
+
+TEST_F(DataManagerTest, ResettingAMissionSparesACompletedOne) {
+    auto& progress = DataManager::LocalData().missionProgress;
+    progress = {{"Drift_Race", 1000}, {"Coins_Lap", 1}};
+    MissionManager::ResetMission(MissionType::Drift_Race);
+    MissionManager::ResetMission(MissionType::Coins_Lap);
+    EXPECT_EQ(progress.ToJson(), R"({"keys":["Drift_Race","Coins_Lap"],"values":[1000,0]})");
+}
+
+}  // namespace
+}  // namespace ZurazUdez
