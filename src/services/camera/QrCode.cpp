@@ -12,7 +12,7 @@ std::optional<std::string> ReadQrCode(const Engine::Bitmap& picture) {
     // Laid on white, because codes are often saved as black on nothing.
     std::vector<uint8_t> grey;
     grey.reserve(picture.Pixels().size());
-    for (const Engine::Pixel pixel : picture.Pixels()) {
+    for (const Engine::Pixel& pixel : picture.Pixels()) {
         grey.push_back(255 - (255 - (pixel.r + 2 * pixel.g + pixel.b) / 4) * pixel.a / 255);
     }
     const ZXing::Result code =
