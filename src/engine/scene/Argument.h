@@ -1,6 +1,7 @@
 // The one value that can go with a call by name.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -9,7 +10,7 @@
 
 namespace Engine {
 
-using Argument = std::variant<std::monostate, bool, int, float, std::string, Ref<Referable>>;
+using Argument = std::variant<std::monostate, bool, int, float, std::string, std::array<int, 2>, Ref<Referable>>;
 
 template <class T>
 Argument ToArgument(const T& value) {
@@ -34,7 +35,7 @@ T FromArgument(const Argument& argument) {
     } else {
         using Stored = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
         if (const Stored* value = std::get_if<Stored>(&argument)) return *value;
-        throw std::invalid_argument("a call by name came without the kind of argument that its method takes");
+        throw std::invalid_argument("a method was called without the kind of argument that it takes");
     }
 }
 
