@@ -1,7 +1,7 @@
 #include <random>
 
 #include "server/backend/BackendFixture.h"
-#include "server/backend/http/HttpServer.h"
+#include "server/backend/http/Socket.h"
 
 namespace Server {
 namespace {

@@ -93,14 +93,14 @@ Response DeletePlayer(const Call& call) {
 }
 
 constexpr Route kRoutes[]{
-    {Method::Post, "api/access", Needs::Database, Access},
-    {Method::Post, "api/cms/retrieve-user", Needs::Database, RetrieveUser},
-    {Method::Post, "api/user-update", Needs::Token, UpdateUser},
-    {Method::Post, "api/save-data", Needs::Token, UploadSave},
-    {Method::Get, "api/get-save-data", Needs::Token, AddressOfSave},
-    {Method::Get, "saves/*", Needs::Database, DownloadSave},
-    {Method::Post, "api/save-social-data", Needs::Token, SaveSocialSummary},
-    {Method::Get, "api/delete-player-data", Needs::Token, DeletePlayer},
+    {Method::Post, "api/access", Caller::Anyone, Storage::Writes, Access},
+    {Method::Post, "api/cms/retrieve-user", Caller::Anyone, Storage::Reads, RetrieveUser},
+    {Method::Post, "api/user-update", Caller::LoggedIn, Storage::Writes, UpdateUser},
+    {Method::Post, "api/save-data", Caller::LoggedIn, Storage::Writes, UploadSave},
+    {Method::Get, "api/get-save-data", Caller::LoggedIn, Storage::Writes, AddressOfSave},
+    {Method::Get, "saves/*", Caller::Anyone, Storage::Reads, DownloadSave},
+    {Method::Post, "api/save-social-data", Caller::LoggedIn, Storage::Writes, SaveSocialSummary},
+    {Method::Get, "api/delete-player-data", Caller::LoggedIn, Storage::Writes, DeletePlayer},
 };
 
 }  // namespace

@@ -16,10 +16,23 @@ std::optional<std::string_view> Match(std::string_view pattern, std::string_view
     return path.substr(pattern.size());
 }
 
+// Empty when there is none.
+std::string_view TokenOf(const Request& request) {
+    const std::string_view header = request.authorization;
+    return header.starts_with(kBearer) ? header.substr(kBearer.size()) : std::string_view();
+}
+
+Database OpenReader(const std::filesystem::path& dataFolder) {
+    return OpenDatabase(dataFolder, Database::Role::Reader);
+}
+
 }  // namespace
 
 Api::Api(const std::filesystem::path& dataFolder, Catalogue catalogue, std::string url)
-    : catalogue(std::move(catalogue)), publicUrl(std::move(url)), database(OpenDatabase(dataFolder)) {
+    : catalogue(std::move(catalogue)),
+      publicUrl(std::move(url)),
+      writer(OpenDatabase(dataFolder)),
+      readers{OpenReader(dataFolder), OpenReader(dataFolder), OpenReader(dataFolder)} {
     if (!publicUrl.empty() && !publicUrl.ends_with('/')) publicUrl += '/';
 }
 
@@ -46,20 +59,31 @@ Response Api::Answer(const Request& request) {
 }
 
 Response Api::Run(const Route& route, const Request& request, std::string_view argument) {
+    Database& database = route.storage == Storage::Reads ? readers[readsSoFar++ % readers.size()] : writer;
     Call call{request, argument, publicUrl.empty() ? request.baseUrl : publicUrl, catalogue, limits, database};
-    if (route.needs == Needs::Nothing) return route.answer(call);
+    if (route.storage == Storage::None) return route.answer(call);
 
-    Database::Transaction transaction(database);
-    if (route.needs == Needs::Token) {
-        const std::string_view header = request.authorization;
-        auto player =
-            header.starts_with(kBearer) ? Accounts::FindByToken(database, header.substr(kBearer.size())) : std::nullopt;
-        if (!player) return Failure(Status::Unauthorized, "Not logged in");
-        call.player = std::move(*player);
+    std::optional<Accounts::Bearer> bearer;
+    Response response;
+    {
+        Database::Transaction transaction(database);
+        if (route.caller == Caller::LoggedIn) {
+            bearer = Accounts::FindByToken(database, TokenOf(request));
+            if (!bearer) return Failure(Status::Unauthorized, "Not logged in");
+            call.player = bearer->player;
+        }
+        response = route.answer(call);
+        if (response.status != Status::Ok) return response;
+        transaction.Commit();
     }
-    Response response = route.answer(call);
-    if (response.status == Status::Ok) transaction.Commit();
+    if (bearer && bearer->isRecordDue) RecordUse(TokenOf(request));
     return response;
+}
+
+void Api::RecordUse(std::string_view token) {
+    Database::Transaction transaction(writer);
+    Accounts::RecordUse(writer, token);
+    transaction.Commit();
 }
 
 }  // namespace Server

@@ -1,6 +1,8 @@
 // The REST protocol without the network: finds a request's route, checks its token and runs it. Thread-safe.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 
 #include "server/backend/api/Route.h"
@@ -16,11 +18,14 @@ public:
 
 private:
     Response Run(const Route& route, const Request& request, std::string_view argument);
+    void RecordUse(std::string_view token);
 
     Catalogue catalogue;
     std::string publicUrl;
     Limits limits;
-    Database database;
+    Database writer;
+    std::array<Database, 3> readers;
+    std::atomic<size_t> readsSoFar = 0;
 };
 
 }  // namespace Server

@@ -102,12 +102,12 @@ Response NewsPicture(const Call& call) {
 }
 
 constexpr Route kRoutes[]{
-    {Method::Get, "api/cms/get-store-item/all", Needs::Token, ShopItems},
-    {Method::Get, "api/cms/get-avatar-items/all", Needs::Token, AvatarItems},
-    {Method::Get, "api/cms/get-kart-items/all", Needs::Token, KartItems},
-    {Method::Get, "api/cms/get-words/all", Needs::Nothing, BannedWords},
-    {Method::Get, "api/cms/news/get/*", Needs::Nothing, News},
-    {Method::Get, "news/*", Needs::Nothing, NewsPicture},
+    {Method::Get, "api/cms/get-store-item/all", Caller::LoggedIn, Storage::Reads, ShopItems},
+    {Method::Get, "api/cms/get-avatar-items/all", Caller::LoggedIn, Storage::Reads, AvatarItems},
+    {Method::Get, "api/cms/get-kart-items/all", Caller::LoggedIn, Storage::Reads, KartItems},
+    {Method::Get, "api/cms/get-words/all", Caller::Anyone, Storage::None, BannedWords},
+    {Method::Get, "api/cms/news/get/*", Caller::Anyone, Storage::None, News},
+    {Method::Get, "news/*", Caller::Anyone, Storage::None, NewsPicture},
 };
 
 }  // namespace

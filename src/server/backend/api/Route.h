@@ -26,18 +26,22 @@ struct Call {
     const Catalogue& catalogue;
     Limits& limits;
     Database& database;
-    // Set for the routes that need a token.
+    // Set for the routes of callers who are logged in.
     Player player;
 };
 
-// Unless it needs nothing, a route runs in one transaction, which is committed only if it answers 200.
-enum class Needs { Nothing, Database, Token };
+enum class Caller { Anyone, LoggedIn };
+
+// What a route does with the database, in one transaction that is committed only if it answers 200.
+// Checking a token is a read.
+enum class Storage { None, Reads, Writes };
 
 struct Route {
     Method method;
     // With no leading slash. A closing "*" stands for the argument. The first route that fits is taken.
     std::string_view path;
-    Needs needs;
+    Caller caller;
+    Storage storage;
     Response (*answer)(const Call&);
 };
 

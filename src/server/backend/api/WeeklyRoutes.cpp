@@ -137,18 +137,18 @@ Response ArcadeLeaderboard(const Call& call) {
 }
 
 constexpr Route kRoutes[]{
-    {Method::Get, "api/cms/server-date", Needs::Nothing, ServerDate},
-    {Method::Get, "current-wsc-id", Needs::Nothing, ChampionshipId},
-    {Method::Get, "get-tracks/*", Needs::Nothing, ChampionshipTracks},
-    {Method::Post, "api/save-wsc-data", Needs::Token, SaveChampionshipTime},
-    {Method::Post, "api/get-wsc-data", Needs::Token, ChampionshipRank},
-    {Method::Post, "api/get-wsc-leaderboard", Needs::Token, ChampionshipLeaderboard},
-    {Method::Get, "current-arcade-id", Needs::Nothing, ArcadeId},
-    {Method::Get, "get-arcade/*", Needs::Nothing, ArcadeTracks},
-    {Method::Post, "api/save-arcade-data", Needs::Token, SaveArcadePoints},
-    {Method::Get, "api/get-arcade-score/all*", Needs::Token, ArcadeRank},
-    {Method::Get, "api/get-arcade-score/*", Needs::Token, ArcadePoints},
-    {Method::Post, "api/get-arcade-leaderboard", Needs::Token, ArcadeLeaderboard},
+    {Method::Get, "api/cms/server-date", Caller::Anyone, Storage::None, ServerDate},
+    {Method::Get, "current-wsc-id", Caller::Anyone, Storage::None, ChampionshipId},
+    {Method::Get, "get-tracks/*", Caller::Anyone, Storage::None, ChampionshipTracks},
+    {Method::Post, "api/save-wsc-data", Caller::LoggedIn, Storage::Writes, SaveChampionshipTime},
+    {Method::Post, "api/get-wsc-data", Caller::LoggedIn, Storage::Reads, ChampionshipRank},
+    {Method::Post, "api/get-wsc-leaderboard", Caller::LoggedIn, Storage::Reads, ChampionshipLeaderboard},
+    {Method::Get, "current-arcade-id", Caller::Anyone, Storage::None, ArcadeId},
+    {Method::Get, "get-arcade/*", Caller::Anyone, Storage::None, ArcadeTracks},
+    {Method::Post, "api/save-arcade-data", Caller::LoggedIn, Storage::Writes, SaveArcadePoints},
+    {Method::Get, "api/get-arcade-score/all*", Caller::LoggedIn, Storage::Reads, ArcadeRank},
+    {Method::Get, "api/get-arcade-score/*", Caller::LoggedIn, Storage::Reads, ArcadePoints},
+    {Method::Post, "api/get-arcade-leaderboard", Caller::LoggedIn, Storage::Reads, ArcadeLeaderboard},
 };
 
 }  // namespace

@@ -36,16 +36,15 @@ std::string IssueToken(Database& database, const Player& player) {
     return token;
 }
 
-std::optional<Player> FindByToken(Database& database, std::string_view token) {
-    const std::string hash = HashOf(token);
+std::optional<Bearer> FindByToken(Database& database, std::string_view token) {
     const Rows row = database.Query("SELECT player, sealed_id, last_used FROM tokens WHERE hash = ? AND last_used >= ?",
-                                    Blob{hash}, Moment(-kTokenLife));
+                                    Blob{HashOf(token)}, Moment(-kTokenLife));
     if (!row) return std::nullopt;
-    Player player{row.Int(0), Unseal(row.Text(1), token)};
-    if (row.Int(2) < Moment(-kUseResolution)) {
-        database.Query("UPDATE tokens SET last_used = ? WHERE hash = ?", Moment(), Blob{hash});
-    }
-    return player;
+    return Bearer{{row.Int(0), Unseal(row.Text(1), token)}, row.Int(2) < Moment(-kUseResolution)};
+}
+
+void RecordUse(Database& database, std::string_view token) {
+    database.Query("UPDATE tokens SET last_used = ? WHERE hash = ?", Moment(), Blob{HashOf(token)});
 }
 
 bool Link(Database& database, const Player& player, std::string_view provider, std::string_view identity) {

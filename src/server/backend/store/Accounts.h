@@ -18,14 +18,21 @@ struct Player {
 
 namespace Accounts {
 
+struct Bearer {
+    Player player;
+    // Whether the last recorded use is so old that this one must be recorded.
+    bool isRecordDue;
+};
+
 Player Register(Database& database);
 std::optional<Player> FindById(Database& database, std::string_view id);
 // Takes the save, links, scores and tokens along.
 void Delete(Database& database, const Player& player);
 
 std::string IssueToken(Database& database, const Player& player);
-// Counts as a use of the token, which lives until it has had none for 90 days.
-std::optional<Player> FindByToken(Database& database, std::string_view token);
+// A token lives until no use of it has been recorded for 90 days.
+std::optional<Bearer> FindByToken(Database& database, std::string_view token);
+void RecordUse(Database& database, std::string_view token);
 
 // Replaces the player's earlier identity with that provider. False when it is linked to another player.
 bool Link(Database& database, const Player& player, std::string_view provider, std::string_view identity);

@@ -13,7 +13,8 @@ constexpr char kSettings[] = R"(
     PRAGMA synchronous = NORMAL;
     PRAGMA journal_mode = WAL;
     PRAGMA foreign_keys = ON;
-    PRAGMA cache_size = -16384;
+    PRAGMA journal_size_limit = 16777216;
+    PRAGMA cache_size = -8192;
 )";
 
 void Check(sqlite3* connection, int result) {
@@ -65,7 +66,11 @@ void Rows::Bind(int index, Blob blob) {
 }
 
 Database::Transaction::Transaction(Database& database) : database(database), lock(database.mutex) {
-    database.Query("BEGIN IMMEDIATE");
+    if (database.role == Role::Writer) {
+        database.Query("BEGIN IMMEDIATE");
+    } else {
+        database.Query("BEGIN");
+    }
 }
 
 Database::Transaction::~Transaction() {
@@ -77,8 +82,8 @@ void Database::Transaction::Commit() {
     database.Query("COMMIT");
 }
 
-Database::Database(const std::filesystem::path& file, std::span<const char* const> migrations)
-    : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, std::span<const char* const> migrations, Role role)
+    : role(role), connection(nullptr, sqlite3_close) {
     namespace fs = std::filesystem;
     fs::create_directories(fs::absolute(file).parent_path());
     const bool isNew = !fs::exists(file);
@@ -89,7 +94,11 @@ Database::Database(const std::filesystem::path& file, std::span<const char* cons
     Check(opened, result);
     if (isNew) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     RunScript(kSettings);
-    Migrate(migrations);
+    if (role == Role::Writer) {
+        Migrate(migrations);
+    } else {
+        RunScript("PRAGMA query_only = ON");
+    }
 }
 
 void Database::Migrate(std::span<const char* const> migrations) {

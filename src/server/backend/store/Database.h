@@ -12,6 +12,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "server/backend/store/FairMutex.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -50,8 +52,11 @@ private:
     bool hasRow = false;
 };
 
+// One connection. Readers run beside one another and beside the writer.
 class Database {
 public:
+    enum class Role { Writer, Reader };
+
     // Queries are made while one of these lives. Unless it is committed, it leaves no trace.
     class Transaction {
     public:
@@ -62,11 +67,11 @@ public:
 
     private:
         Database& database;
-        std::lock_guard<std::mutex> lock;
+        std::lock_guard<FairMutex> lock;
     };
 
-    // Script n takes the schema from version n to n + 1; those that the file has not had yet are run.
-    Database(const std::filesystem::path& file, std::span<const char* const> migrations);
+    // Script n takes the schema from version n to n + 1; a writer runs those that the file has not had yet.
+    Database(const std::filesystem::path& file, std::span<const char* const> migrations, Role role);
 
     // Only a literal can be the SQL, so nothing from outside ever becomes part of it.
     template <size_t Size, class... Parameters>
@@ -83,7 +88,8 @@ private:
     void RunScript(const char* sql);
     sqlite3_stmt* Prepare(const char* sql);
 
-    std::mutex mutex;
+    const Role role;
+    FairMutex mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements;
 };

@@ -67,8 +67,8 @@ constexpr std::array<const char*, 1> kMigrations{R"(
 
 }  // namespace
 
-Database OpenDatabase(const std::filesystem::path& dataFolder) {
-    return {dataFolder / "backend.sqlite", kMigrations};
+Database OpenDatabase(const std::filesystem::path& dataFolder, Database::Role role) {
+    return {dataFolder / "backend.sqlite", kMigrations, role};
 }
 
 }  // namespace Server

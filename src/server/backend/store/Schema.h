@@ -5,6 +5,6 @@
 
 namespace Server {
 
-Database OpenDatabase(const std::filesystem::path& dataFolder);
+Database OpenDatabase(const std::filesystem::path& dataFolder, Database::Role role = Database::Role::Writer);
 
 }  // namespace Server

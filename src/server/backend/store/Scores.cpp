@@ -32,11 +32,15 @@ void AddChampionshipTime(Database& database, const Player& player, Week week, We
                    player.row, week.number, static_cast<int>(day), milliseconds, Moment());
 }
 
+// Three plain ranges of the index are counted many times faster than one comparison of whole rows.
 std::optional<int64_t> ChampionshipRank(Database& database, const Player& player, Week week) {
     return NumberOf(database.Query(R"(
-        SELECT (SELECT count(*) FROM championship
-                WHERE week = own.week AND (days_missed, milliseconds, reached, player) <=
-                                          (own.days_missed, own.milliseconds, own.reached, own.player))
+        SELECT (SELECT count(*) FROM championship WHERE week = own.week AND days_missed < own.days_missed) +
+               (SELECT count(*) FROM championship
+                WHERE week = own.week AND days_missed = own.days_missed AND milliseconds < own.milliseconds) +
+               (SELECT count(*) FROM championship
+                WHERE week = own.week AND days_missed = own.days_missed AND milliseconds = own.milliseconds
+                      AND (reached, player) <= (own.reached, own.player))
         FROM championship AS own WHERE player = ? AND week = ?)",
                                    player.row, week.number));
 }
