@@ -61,7 +61,7 @@ Response Api::Answer(const Request& request) {
 Response Api::Run(const Route& route, const Request& request, std::string_view argument) {
     Database& database = route.storage == Storage::Reads ? readers[readsSoFar++ % readers.size()] : writer;
     Call call{request, argument, publicUrl.empty() ? request.baseUrl : publicUrl, catalogue, limits, database};
-    if (route.storage == Storage::None) return route.answer(call);
+    if (route.caller == Caller::Anyone && route.storage == Storage::None) return route.answer(call);
 
     std::optional<Accounts::Bearer> bearer;
     Response response;
