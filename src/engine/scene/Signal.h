@@ -21,8 +21,7 @@ public:
     }
 
     // Removes every registration of that member function of that owner.
-    template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+    template <class Owner, std::equality_comparable Method>
     void Remove(Owner* owner, Method method) {
         std::erase_if(Edit(), [&](const Listener& listener) {
             const auto* bound = listener.call.template target<Bound<Owner, Method>>();
