@@ -1,0 +1,36 @@
+// An element that draws something. An object shows its first enabled graphic.
+#pragma once
+
+#include "engine/ui/UiElement.h"
+
+namespace Engine {
+
+class Brush;
+
+class Graphic : public UiElement {
+public:
+    struct Look {
+        Rect area;
+        Color color;
+        // How far the control that it is the face of is pressed down.
+        float sink = 0;
+    };
+
+    static void Describe(Schema<Graphic>& schema);
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    virtual void Paint(Brush& brush, const Look& look) = 0;
+    // Whether nothing shows through anywhere in its rectangle, given an opaque colour.
+    virtual bool IsSolid() const { return false; }
+
+    // Whether it stops a finger, which then acts on the nearest control at or above it.
+    bool raycastTarget = true;
+
+private:
+    Color color;
+};
+
+}  // namespace Engine

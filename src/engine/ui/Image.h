@@ -1,0 +1,48 @@
+// A sprite, or without one a plate: a rectangle that may have round corners, an outline, a lip, gloss and a shadow.
+// Either can be shown in part, as a bar or a clock face.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/drawing/Plate.h"
+
+namespace Engine {
+
+// How a sprite takes up the rectangle. One with a border is always stretched as nine slices.
+enum class ImageMode { KeepAspect, Stretch, Cover, Tiled };
+// The way in which the shown part grows; the round ones start at the top.
+enum class ImageFill { Right, Left, Up, Down, Clockwise, CounterClockwise };
+
+class Image : public Graphic {
+public:
+    static void Describe(Schema<Image>& schema);
+
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
+    // Gives the rectangle the sprite's own size.
+    void SetNativeSize();
+
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }
+
+    void Paint(Brush& brush, const Look& look) override;
+    bool IsSolid() const override { return !sprite && plate.IsPlain() && fillAmount >= 1; }
+
+    ImageMode mode = ImageMode::KeepAspect;
+    ImageFill fill = ImageFill::Right;
+    PlateStyle plate;
+    bool greyscale = false;
+
+private:
+    void PaintWhole(Brush& brush, const Look& look) const;
+    void PaintRoundFill(Brush& brush, const Look& look) const;
+    void PaintPlate(Brush& brush, const Look& look) const;
+    void PaintSliced(Brush& brush, Rect area, Color tint) const;
+    void PaintTiled(Brush& brush, Rect area, Color tint) const;
+    void PaintScaled(Brush& brush, Rect area, Color tint) const;
+
+    std::shared_ptr<const Sprite> sprite;
+    float fillAmount = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+// A texture as it is: a camera's picture, a download, a repeating background. It shows nothing without one.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class RawImage : public Graphic {
+public:
+    static void Describe(Schema<RawImage>& schema);
+
+    void Paint(Brush& brush, const Look& look) override;
+
+    std::shared_ptr<const Texture> texture;
+    // `min` is the top left corner.
+    Rect uvRect{{0, 0}, {1, 1}};
+};
+
+}  // namespace Engine

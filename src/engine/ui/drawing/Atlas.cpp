@@ -1,0 +1,114 @@
+#include "engine/ui/drawing/Atlas.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/text/Font.h"
+
+namespace Engine {
+namespace {
+
+const Vec2i kPageSize{2048, 1024};
+// Larger pictures get a texture of their own.
+constexpr int kLargestPacked = 512;
+constexpr int kLargestDrawing = 2048;
+constexpr int kShelfStep = 8;
+constexpr int64_t kPixelBudget = 24'000'000;
+
+template <class Map>
+AtlasPicture Cached(Map& cache, const typename Map::key_type& key, auto paint) {
+    const auto found = cache.find(key);
+    return found != cache.end() ? found->second : cache.emplace(key, paint()).first->second;
+}
+
+// Repeats the outermost pixels, so that filtering never reaches a neighbour on the page.
+Bitmap WithRim(const Bitmap& bitmap) {
+    Bitmap rimmed(bitmap.Size() + 2);
+    for (int y = 0; y < rimmed.Height(); ++y) {
+        for (int x = 0; x < rimmed.Width(); ++x) {
+            rimmed.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.Width() - 1), std::clamp(y - 1, 0, bitmap.Height() - 1));
+        }
+    }
+    return rimmed;
+}
+
+int DrawingWidth(const Sprite& sprite, float pixelsPerUnit) {
+    const Vec2 size = sprite.Size();
+    return std::max(RoundToInt(size.x * std::min(pixelsPerUnit, kLargestDrawing / std::max(size.x, size.y))), 1);
+}
+
+Bitmap PaintDrawing(const Sprite& sprite, int width) {
+    return Bitmap::FromSvg(*sprite.svg, {width, 0}).value_or(Bitmap({1, 1}));
+}
+
+}  // namespace
+
+void Atlas::Trim() {
+    int64_t pixels = 0;
+    for (const auto& texture : textures) pixels += texture->Size().x * texture->Size().y;
+    if (pixels > kPixelBudget) *this = {};
+}
+
+AtlasPicture Atlas::White() {
+    if (!white) white = Pack(Bitmap({1, 1}, Color::White()));
+    return *white;
+}
+
+AtlasPicture Atlas::Glyph(Font& font, char32_t character, int pixelsPerEm, int outlinePixels) {
+    return Cached(glyphs, {&font, character, pixelsPerEm, outlinePixels}, [&] {
+        const GlyphPicture glyph = font.Paint(character, pixelsPerEm, outlinePixels);
+        AtlasPicture picture = Pack(glyph.bitmap);
+        picture.offset = glyph.offset;
+        return picture;
+    });
+}
+
+AtlasPicture Atlas::Plate(const PlateRecipe& recipe) {
+    return Cached(plates, recipe, [&] { return Pack(recipe.Paint()); });
+}
+
+AtlasPicture Atlas::Picture(const Sprite& sprite, float pixelsPerUnit) {
+    if (!sprite.svg) return {sprite.texture.get(), sprite.uv, sprite.Size()};
+    const int width = DrawingWidth(sprite, pixelsPerUnit);
+    return Cached(drawings, {sprite.svg, width}, [&] { return Pack(PaintDrawing(sprite, width)); });
+}
+
+AtlasPicture Atlas::Pattern(const Sprite& sprite, float pixelsPerUnit, float contrast) {
+    if (!sprite.svg) return White();
+    const int width = DrawingWidth(sprite, pixelsPerUnit);
+    return Cached(patterns, {{sprite.svg, width}, contrast}, [&] {
+        Bitmap bitmap = PaintDrawing(sprite, width);
+        for (Pixel& pixel : bitmap.Pixels()) pixel = Color::White().Shaded(1 - contrast * (1 - pixel.a / 255.f)).ToBytes();
+        return Keep(std::make_shared<Texture>(std::move(bitmap), Sampling{.wrap = TextureWrap::Repeat}));
+    });
+}
+
+AtlasPicture Atlas::Pack(const Bitmap& bitmap) {
+    if (bitmap.IsEmpty()) return {};
+    if (std::max(bitmap.Width(), bitmap.Height()) > kLargestPacked) return Keep(std::make_shared<Texture>(bitmap));
+
+    const Bitmap rimmed = WithRim(bitmap);
+    Shelf& shelf = ShelfFor(rimmed.Size());
+    shelf.page->Paste(rimmed, shelf.next);
+    const Vec2 corner = shelf.next + 1, page = kPageSize;
+    shelf.next.x += rimmed.Width();
+    return {shelf.page, Rect::FromSize(corner / page, Vec2(bitmap.Size()) / page), bitmap.Size()};
+}
+
+AtlasPicture Atlas::Keep(std::shared_ptr<Texture> texture) {
+    textures.push_back(texture);
+    return {texture.get(), {{0, 0}, {1, 1}}, texture->Size()};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
+    for (Shelf& shelf : shelves) {
+        const bool snug = shelf.height >= size.y && shelf.height < size.y * 3 / 2 + kShelfStep;
+        if (snug && shelf.next.x + size.x <= kPageSize.x) return shelf;
+    }
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int top = shelves.empty() ? kPageSize.y : shelves.back().next.y + shelves.back().height;
+    if (top + height <= kPageSize.y) return shelves.emplace_back(Shelf{shelves.back().page, {0, top}, height});
+
+    textures.push_back(std::make_shared<Texture>(Bitmap(kPageSize)));
+    return shelves.emplace_back(Shelf{textures.back().get(), {0, 0}, height});
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+// The interface's pictures, painted when first shown at the size they are shown, and packed onto a few large textures
+// so that a whole screen takes a few draw calls.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/math/Bounds.h"
+#include "engine/ui/drawing/Plate.h"
+
+namespace Engine {
+
+class Font;
+class Texture;
+struct Sprite;
+
+// Valid until the atlas is next trimmed.
+struct AtlasPicture {
+    const Texture* texture = nullptr;
+    Rect uv;
+    Vec2i size;
+    Vec2i offset;  // of a glyph; see GlyphPicture
+};
+
+class Atlas {
+public:
+    // Forgets everything once too much has gathered. Call between frames.
+    void Trim();
+
+    AtlasPicture White();
+    AtlasPicture Glyph(Font& font, char32_t character, int pixelsPerEm, int outlinePixels);
+    AtlasPicture Plate(const PlateRecipe& recipe);
+    // A drawing is painted anew with that many pixels to each of its units; any other sprite is given as it is.
+    AtlasPicture Picture(const Sprite& sprite, float pixelsPerUnit);
+    // A repeating, opaque grey texture: white where the drawing is, and darker by `contrast` around it.
+    AtlasPicture Pattern(const Sprite& sprite, float pixelsPerUnit, float contrast);
+
+private:
+    struct Shelf {
+        Texture* page;
+        Vec2i next;
+        int height;
+    };
+    // Holding the source keeps its address from being used for another.
+    using Drawing = std::tuple<std::shared_ptr<const std::string>, int>;
+
+    AtlasPicture Pack(const Bitmap& bitmap);
+    AtlasPicture Keep(std::shared_ptr<Texture> texture);
+    Shelf& ShelfFor(Vec2i size);
+
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Shelf> shelves;
+    std::optional<AtlasPicture> white;
+    std::map<std::tuple<const Font*, char32_t, int, int>, AtlasPicture> glyphs;
+    std::map<PlateRecipe, AtlasPicture> plates;
+    std::map<Drawing, AtlasPicture> drawings;
+    std::map<std::pair<Drawing, float>, AtlasPicture> patterns;
+};
+
+}  // namespace Engine
