@@ -57,7 +57,8 @@ void PostMouseMotion(InputState& input, const SDL_MouseMotionEvent& event) {
 }
 
 void PostWheel(InputState& input, const SDL_MouseWheelEvent& event) {
-    input.Post(WheelEvent{{event.preciseX, event.preciseY}, PointToPixels(event.windowID, {event.mouseX, event.mouseY})});
+    input.Post(
+        WheelEvent{{event.preciseX, event.preciseY}, PointToPixels(event.windowID, {event.mouseX, event.mouseY})});
 }
 
 void PostFinger(InputState& input, const SDL_TouchFingerEvent& event, FingerEvent::Action action) {

@@ -20,7 +20,8 @@ void Backdrop::Describe(Schema<Backdrop>& schema) {
 }
 
 void Backdrop::Paint(Brush& brush, const Look& look) {
-    const Texture* texture = pattern ? brush.GetAtlas().Pattern(*pattern, brush.PixelsPerUnit(), contrast).texture : nullptr;
+    const Texture* texture =
+        pattern ? brush.GetAtlas().Pattern(*pattern, brush.PixelsPerUnit(), contrast).texture : nullptr;
     const Vec2 tile = (pattern ? pattern->Size() : Vec2(1)) * Vec2(1, -1);
     const Vec2 travelled = glm::fract(drift * Time::RealNow() / tile);
     const Color middle = look.color.WithAlpha(look.color.a * brush.opacity);

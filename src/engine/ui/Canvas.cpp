@@ -29,7 +29,8 @@ Rect Canvas::ScreenArea() {
 void Canvas::OnCreate() {
     Frame().LocalRect();
     Shared<EventSystem>();
-    if (IsRoot()) Shared<CanvasPainter>().Show(*this);
+    auto& painter = Shared<CanvasPainter>();
+    if (space == CanvasSpace::World) painter.ShowInWorld(*this);
 }
 
 }  // namespace Engine

@@ -61,7 +61,9 @@ void Image::Paint(Brush& brush, const Look& look) {
 // A wedge of over half a turn is not convex, so each half is cut by itself.
 void Image::PaintRoundFill(Brush& brush, const Look& look) const {
     const float turn = fill == ImageFill::Clockwise ? 1 : -1;
-    const auto ahead = [&](float amount) { return Vec2(turn * std::cos(amount * 2 * kPi), -std::sin(amount * 2 * kPi)); };
+    const auto ahead = [&](float amount) {
+        return Vec2(turn * std::cos(amount * 2 * kPi), -std::sin(amount * 2 * kPi));
+    };
     for (const float from : {0.f, 0.5f}) {
         if (fillAmount <= from) break;
         const HalfPlane wedge[] = {{look.area.Center(), ahead(from)},

@@ -145,7 +145,7 @@ std::array<Vec3, 4> RectTransform::WorldCorners() {
 
 Rect RectTransform::BoxIn(const Transform& space) {
     Bounds box;
-    for (const Vec3 corner : WorldCorners()) box.Include(space.InverseTransformPoint(corner));
+    for (const Vec3& corner : WorldCorners()) box.Include(space.InverseTransformPoint(corner));
     return {box.min, box.max};
 }
 

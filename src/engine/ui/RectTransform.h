@@ -74,7 +74,9 @@ public:
     void OnCreate() override;
 
 private:
-    bool Fits(int axis) const { return fit == ContentFit::Both || fit == (axis == 0 ? ContentFit::Width : ContentFit::Height); }
+    bool Fits(int axis) const {
+        return fit == ContentFit::Both || fit == (axis == 0 ? ContentFit::Width : ContentFit::Height);
+    }
     // The point of the element that lies on the anchor, and how far the margins push it in.
     Vec2 Grip() const;
     Vec2 MarginShift() const;

@@ -2,6 +2,10 @@
 // Drawing, touching and the driver's queries all work from this list, so they cannot disagree.
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 

@@ -49,7 +49,8 @@ size_t Text::CaretNear(Vec2 localPoint) {
 
 Text::Cache& Text::Current() {
     const float size = std::max(fontSize, 1.f);
-    const Setting setting{{size, std::max(size * minScale, 1.f), lineSpacing, wrap, alignment}, font, upperCase, markup};
+    const Setting setting{
+        {size, std::max(size * minScale, 1.f), lineSpacing, wrap, alignment}, font, upperCase, markup};
     if (!cache || cache->setting != setting || cache->text != text) {
         cache = Cache{text, setting, markup ? ReadMarkup(text, size) : ReadPlainText(text)};
         if (upperCase) MakeUpperCase(cache->characters);
@@ -59,14 +60,16 @@ Text::Cache& Text::Current() {
 
 float Text::PreferredWidth() {
     Cache& current = Current();
-    if (!current.width) current.width = MeasureText(Font::Get(font), current.characters, current.setting.format, kInfinity).x;
+    if (!current.width)
+        current.width = MeasureText(Font::Get(font), current.characters, current.setting.format, kInfinity).x;
     return *current.width;
 }
 
 float Text::PreferredHeight(float width) {
     Cache& current = Current();
     if (!current.heightAtWidth || current.heightAtWidth->x != width) {
-        current.heightAtWidth = {width, MeasureText(Font::Get(font), current.characters, current.setting.format, width).y};
+        current.heightAtWidth = {width,
+                                 MeasureText(Font::Get(font), current.characters, current.setting.format, width).y};
     }
     return current.heightAtWidth->y;
 }
@@ -97,7 +100,8 @@ void Text::PaintCharacters(Brush& brush, Vec2 origin, Color color, bool asOutlin
         const float em = placed.size * density;
         const int rim = asOutline && outline > 0 ? std::max(RoundToInt(outline * em), 1) : 0;
         const AtlasPicture glyph = brush.GetAtlas().Glyph(face, placed.character, std::max(RoundToInt(em), 1), rim);
-        const Vec2 corner = brush.Snapped(origin + placed.pen) + Vec2(glyph.offset.x, glyph.offset.y - glyph.size.y) / density;
+        const Vec2 corner =
+            brush.Snapped(origin + placed.pen) + Vec2(glyph.offset.x, glyph.offset.y - glyph.size.y) / density;
         const Color own = placed.color && !asOutline ? placed.color->WithAlpha(placed.color->a * color.a) : color;
         brush.Draw(glyph, Rect::FromSize(corner, Vec2(glyph.size) / density), own);
     }

@@ -81,7 +81,8 @@ void ScrollView::Reveal(RectTransform& part) {
     const Vec2 play = paging ? Vec2(0) : glm::max(extent.view - part.BoxIn(content->Pose()).Size(), 0.f) * 0.5f;
     StopMovement();
     MoveTo(glm::mix(extent.offset, Within(glm::clamp(extent.offset, centered - play, centered + play), extent.range),
-                    glm::greaterThan(extent.range, Vec2(0))), extent);
+                    glm::greaterThan(extent.range, Vec2(0))),
+           extent);
     if (paging) GoToPage(NearestPage(Measure()));
 }
 
@@ -148,7 +149,8 @@ void ScrollView::PlaceThumb(const Extent& extent) {
     thumb->Object().SetActive(scrolls);
     if (!scrolls) return;
     const float length = extent.range[axis] + extent.view[axis];
-    const float from = Clamp01(extent.offset[axis] / length), to = Clamp01((extent.offset + extent.view)[axis] / length);
+    const float from = Clamp01(extent.offset[axis] / length),
+                to = Clamp01((extent.offset + extent.view)[axis] / length);
     thumb->SetAnchors(axis == 0 ? Anchors{{from, 0}, {to, 1}} : Anchors{{0, 1 - to}, {1, 1 - from}});
 }
 

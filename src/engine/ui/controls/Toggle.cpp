@@ -5,7 +5,8 @@ namespace Engine {
 const Registered<Toggle, ToggleGroup> registered;
 
 void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
-    schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff).Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+    schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {

@@ -24,7 +24,8 @@ Bitmap WithRim(const Bitmap& bitmap) {
     Bitmap rimmed(bitmap.Size() + 2);
     for (int y = 0; y < rimmed.Height(); ++y) {
         for (int x = 0; x < rimmed.Width(); ++x) {
-            rimmed.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.Width() - 1), std::clamp(y - 1, 0, bitmap.Height() - 1));
+            rimmed.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.Width() - 1), std::clamp(y - 1, 0, bitmap.Height() - 1));
         }
     }
     return rimmed;
@@ -76,7 +77,8 @@ AtlasPicture Atlas::Pattern(const Sprite& sprite, float pixelsPerUnit, float con
     const int width = DrawingWidth(sprite, pixelsPerUnit);
     return Cached(patterns, {{sprite.svg, width}, contrast}, [&] {
         Bitmap bitmap = PaintDrawing(sprite, width);
-        for (Pixel& pixel : bitmap.Pixels()) pixel = Color::White().Shaded(1 - contrast * (1 - pixel.a / 255.f)).ToBytes();
+        for (Pixel& pixel : bitmap.Pixels())
+            pixel = Color::White().Shaded(1 - contrast * (1 - pixel.a / 255.f)).ToBytes();
         return Keep(std::make_shared<Texture>(std::move(bitmap), Sampling{.wrap = TextureWrap::Repeat}));
     });
 }

@@ -64,7 +64,8 @@ void Brush::Fill(Rect area, Color color) const {
 
 void Brush::Draw(const AtlasPicture& picture, Rect area, Color color, Rect part) const {
     if (area.IsEmpty()) return;
-    const Vec2 first = picture.uv.min + picture.uv.Size() * part.min, last = picture.uv.min + picture.uv.Size() * part.max;
+    const Vec2 first = picture.uv.min + picture.uv.Size() * part.min,
+               last = picture.uv.min + picture.uv.Size() * part.max;
     const glm::u8vec4 bytes = color.WithAlpha(color.a * opacity).ToBytes();
     const DrawVertex corners[] = {{{area.min.x, area.max.y}, first, bytes},
                                   {area.max, {last.x, first.y}, bytes},

@@ -84,7 +84,8 @@ Bitmap PlateRecipe::Paint() const {
             const Vec2 point(x + 0.5f, y + 0.5f);
             const float rimCoverage = (1 - Coverage(point, Lowered(face, rim), innerRadius)) * height;
             const float glint = innerRadius > 6 ? GlintCoverage(point, face.min + innerRadius, innerRadius) : 0;
-            const float light = std::max({height * kTopLight, rimCoverage * (kTopLight + kRimLight), glint * kGlintLight});
+            const float light =
+                std::max({height * kTopLight, rimCoverage * (kTopLight + kRimLight), glint * kGlintLight});
             const Color top = Lerp(base * kShade, Lerp(base, kLight, light * shine),
                                    lip == 0 ? 1 : Coverage(point, face, innerRadius));
 

@@ -5,7 +5,9 @@
 namespace Engine {
 
 void LayoutGroup::Describe(Schema<LayoutGroup>& schema) {
-    schema.Field("padding", &LayoutGroup::padding).Field("spacing", &LayoutGroup::spacing).Field("align", &LayoutGroup::alignment);
+    schema.Field("padding", &LayoutGroup::padding)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("align", &LayoutGroup::alignment);
 }
 
 std::vector<RectTransform*> LayoutGroup::Members() const {

@@ -31,14 +31,16 @@ void Send(SceneObject* object, void (Handler::*method)(Parameter), const Value& 
     if (!object) return;
     // A copy, for a handler may add or destroy components.
     for (Component* component : std::vector(object->Components())) {
-        Handler* handler = !component->IsDestroyed() && component->IsActiveAndEnabled() ? As<Handler>(*component) : nullptr;
+        Handler* handler =
+            !component->IsDestroyed() && component->IsActiveAndEnabled() ? As<Handler>(*component) : nullptr;
         if (handler) component->Guarded([&] { (handler->*method)(value); });
     }
 }
 
 // Without a graphic, a control is touched by its bare rectangle.
 bool StopsFinger(const ShownElement& element, Vec2 point) {
-    if (!element.touchable || (element.graphic && !element.graphic->raycastTarget) || !element.Contains(point)) return false;
+    if (!element.touchable || (element.graphic && !element.graphic->raycastTarget) || !element.Contains(point))
+        return false;
     const SceneObject& object = *element.object;
     const auto refuses = [&](const RaycastFilter& filter) { return !filter.IsRaycastLocationValid(point); };
     if (HasHandler<RaycastFilter>(object, refuses)) return false;
@@ -94,7 +96,8 @@ void EventSystem::Move(Finger& finger) {
     const Vec2 travel = finger.event.position - finger.event.pressPosition;
     if (!finger.hasLeftItsPlace && Length(travel) > kDragThreshold * Canvas::ScaleFactor()) {
         finger.hasLeftItsPlace = true;
-        finger.dragged = NearestWith<DragHandler>(finger.hit, [&](const auto& handler) { return handler.AcceptsDrag(travel); });
+        finger.dragged =
+            NearestWith<DragHandler>(finger.hit, [&](const auto& handler) { return handler.AcceptsDrag(travel); });
         if (finger.dragged && finger.dragged != finger.pressed) {
             Send(std::exchange(finger.pressed, nullptr), &PressHandler::OnPointerUp, finger.event);
         }
@@ -104,7 +107,8 @@ void EventSystem::Move(Finger& finger) {
 }
 
 void EventSystem::Lift(Finger& finger, bool mayClick) {
-    const bool clicks = mayClick && finger.pressed && !finger.dragged && PressTarget(Raycast(finger.event.position)) == finger.pressed;
+    const bool clicks =
+        mayClick && finger.pressed && !finger.dragged && PressTarget(Raycast(finger.event.position)) == finger.pressed;
     Send(finger.pressed, &PressHandler::OnPointerUp, finger.event);
     if (clicks) Send(finger.pressed, &PressHandler::OnPointerClick, finger.event);
     Send(finger.dragged, &DragHandler::OnEndDrag, finger.event);

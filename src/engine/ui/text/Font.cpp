@@ -2,8 +2,8 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/core/EnumNames.h"
 #include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Shared.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -106,7 +106,8 @@ Font& Font::Get(FontFace face) {
 std::string Font::MissingCharacters(std::string_view text) {
     std::u32string missing;
     for (const char32_t character : DecodeUtf8(text)) {
-        const bool known = character == U'\n' || (Get(FontFace::Body).Has(character) && Get(FontFace::Display).Has(character));
+        const bool known =
+            character == U'\n' || (Get(FontFace::Body).Has(character) && Get(FontFace::Display).Has(character));
         if (!known && missing.find(character) == std::u32string::npos) missing += character;
     }
     return EncodeUtf8(missing);

@@ -40,7 +40,9 @@ std::vector<Piece> Measure(Font& font, std::span<const StyledCharacter> text) {
             pieces.push_back({U'\n', 0, styled.scale});
             continue;
         }
-        const char32_t character = styled.character < U' ' ? U' ' : font.Has(styled.character) ? styled.character : U'?';
+        const char32_t character = styled.character < U' '      ? U' '
+                                   : font.Has(styled.character) ? styled.character
+                                                                : U'?';
         if (!pieces.empty() && !IsBlank(pieces.back().character) && !IsBlank(character)) {
             pieces.back().advance += font.Kerning(pieces.back().character, character) * styled.scale;
         }
@@ -61,7 +63,8 @@ size_t LineEnd(std::span<const Piece> pieces, size_t begin, float maxWidth, bool
             cutsWord |= lastBreak == begin;
             return lastBreak == begin ? at : lastBreak;
         }
-        if (character == U' ' || (character == U'-' && at > begin && !IsBlank(pieces[at - 1].character))) lastBreak = at + 1;
+        if (character == U' ' || (character == U'-' && at > begin && !IsBlank(pieces[at - 1].character)))
+            lastBreak = at + 1;
     }
     return pieces.size();
 }
@@ -95,7 +98,8 @@ TextLayout LayOutText(Font& font, std::span<const StyledCharacter> text, const T
     while (true) {
         paragraph = Break(pieces, format, (box.x + kSlack) / layout.size);
         layout.extent = paragraph.extent * layout.size;
-        layout.fits = pieces.empty() || (!paragraph.cutsWord && glm::all(glm::lessThanEqual(layout.extent, box + kSlack)));
+        layout.fits =
+            pieces.empty() || (!paragraph.cutsWord && glm::all(glm::lessThanEqual(layout.extent, box + kSlack)));
         if (layout.fits || layout.size <= format.minSize) break;
         layout.size = std::max(std::floor(layout.size * kShrinkStep), format.minSize);
     }
@@ -109,7 +113,8 @@ TextLayout LayOutText(Font& font, std::span<const StyledCharacter> text, const T
         Vec2 pen((box.x - line.width * layout.size) * place.x, bottom + em * (kLineHeight - font.CapHeight()) / 2);
         for (size_t at = line.begin; at < line.end; ++at) {
             const float advance = pieces[at].advance * layout.size;
-            layout.characters.push_back({pieces[at].character, pen, advance, pieces[at].scale * layout.size, text[at].color});
+            layout.characters.push_back(
+                {pieces[at].character, pen, advance, pieces[at].scale * layout.size, text[at].color});
             pen.x += advance;
         }
     }
