@@ -23,6 +23,8 @@ constexpr int kFadeOutFrames = 4;
 constexpr float kLongestKeptSeconds = 10;
 // Panning costs a mono clip this much in each speaker, against stereo, which goes straight to them.
 constexpr float kPanningMakeUp = 1.5f;
+// Headroom, so that the limiter has to act only on a pile of loud sounds.
+constexpr float kMasterGain = 0.7f;
 constexpr float kLowestPitch = 0.01f;
 constexpr WaveFormat kRecordingFormat{48000, 2};
 
@@ -35,6 +37,7 @@ public:
         : device(std::move(openDevice)), context(std::move(openContext)) {
         alcMakeContextCurrent(context.get());
         alDistanceModel(AL_NONE);
+        alListenerf(AL_GAIN, kMasterGain);
         for (Channel& channel : channels) {
             alGenSources(1, &channel.source);
             alSourcef(channel.source, AL_MAX_GAIN, kPanningMakeUp);

@@ -13,7 +13,7 @@ namespace Synth {
 namespace {
 
 // Well below the effects, which must be heard over it.
-constexpr float kMusicLoudness = -22;
+constexpr float kMusicLoudness = -24;
 constexpr float kRingOutSeconds = 2.5f;
 constexpr float kRoomSizes[] = {1.1f, 1.17f};
 constexpr float kRoomGain = 0.26f;
