@@ -1,5 +1,8 @@
 #include "framework/audio/AudioManager.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/Queries.h"
+#include "engine/ui/controls/Button.h"
 #include "support/EngineTest.h"
 
 namespace Framework {
@@ -71,6 +74,24 @@ children:
     manager.UpdateVolumes();
     for (const AudioSource* source : objects.GetComponentsInChildren<AudioSource>()) {
         EXPECT_EQ(source->volume, source->Object().Tag() == "Player" ? 1 : 0.3f);
+    }
+}
+
+TEST_F(AudioManagerTest, AButtonSoundsUnlessDisabledEvenWhenItsTapHidesIt) {
+    SceneObject& canvas = Build(R"(
+RectTransform:
+Canvas:
+children: [{name: Close, RectTransform: {size: 100}, ControlSound: {clip: Ui/Click}, Button: {}}]
+)");
+    auto& button = *canvas.GetComponentInChildren<Button>();
+    button.onClick.Add(&button, [&] { canvas.SetActive(false); });
+    RunFrames(1);
+    const Vec2 point = TapPoint(button.Object()).value();
+    for (const bool interactable : {false, true}) {
+        button.SetInteractable(interactable);
+        Input().PostTap(point);
+        RunFrames(3);
+        EXPECT_EQ(manager.sfxSource->IsPlaying(), interactable);
     }
 }
 
