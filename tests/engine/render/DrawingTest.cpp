@@ -1,0 +1,223 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Device.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Is, expected, "") {
+    *result_listener << InspectValue(arg) << " instead of " << InspectValue(expected);
+    return Distance(arg.ToVec4(), expected.ToVec4()) < 0.03f;
+}
+
+// The camera sees -2..2 both ways, on blue. A square is red and one unit wide.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Shared<Screen>().size = {64, 64};
+        MakeTemplate("MeshRenderer: {mesh: Quad, material: {shader: Unlit, properties: {_Color: [1, 0, 0]}}}", "Square");
+        MakeTemplate("{position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, "
+                     "backgroundColor: [0, 0, 1]}}",
+                     "Eye");
+        camera = Build("use: Eye").GetComponent<Camera>();
+    }
+
+    Color Seen(Vec2 world) {
+        const Vec2i pixel = camera->WorldToScreenPoint({world, 0});
+        return Shared<Graphics>().Screenshot().ColorAt(pixel.x, 63 - pixel.y);
+    }
+
+    DrawStatistics DrawFrame() {
+        runtime->RunFrame(true);
+        return Shared<Graphics>().Statistics();
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, ShowsFrontFacesWhereTheyAreAndTheNearerOnTop) {
+    Build("{use: Square, position: [1, 1, 0]}");
+    Build("{use: Square, position: [-1, 1, 0], rotation: [0, 180, 0]}");
+    Build("{use: Square, position: [-1, -1, 0], scale: [-1, 1, 1]}");
+    auto& nearer = Build("{use: Square, position: [1.4, 1, -1]}").RequireComponent<Renderer>();
+    nearer.OwnMaterial()->SetColor(kGreen.WithAlpha(0.5f));
+    nearer.OwnMaterial()->state.blend = Blend::Alpha;
+
+    EXPECT_THAT(Shared<Graphics>().Screenshot().ColorAt(42, 16), Is(kRed));
+    EXPECT_THAT(Seen({1.2f, 1}), Is(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(Seen({-1, 1}), Is(kBlue));
+    EXPECT_THAT(Seen({-1, -1}), Is(kRed));
+}
+
+TEST_F(Drawing, SubmitsOnlyWhatIsInViewInRangeAndOnTheCamerasLayers) {
+    camera->cullingMask = ~LayerMask::Named({"UI"});
+    auto& seen = Build("use: Square").RequireComponent<Renderer>();
+    Build("{use: Square, position: [3, 0, 0]}");
+    Build("{use: Square, layer: UI}");
+    Build("{use: Square, MeshRenderer: {drawDistance: 4}}");
+    EXPECT_EQ(DrawFrame().triangles, 2);
+    EXPECT_TRUE(seen.IsVisible());
+
+    auto simpler = std::make_shared<Mesh>(Mesh::Quad());
+    simpler->indices.resize(3);
+    seen.farMesh = simpler;
+    seen.farDistance = 4;
+    EXPECT_EQ(DrawFrame().triangles, 1);
+}
+
+TEST_F(Drawing, BonesCarryTheirPartsInOneCall) {
+    auto& renderer = Build(R"(
+SkinnedMeshRenderer: {material: Materials/Unlit, bones: [A, B]}
+children: [{name: A, position: [-1, 0, 0]}, {name: B, position: [1, 1, 0]}])")
+                         .RequireComponent<Renderer>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Append(Mesh::Quad(), Mat4(1), kRed);
+    mesh->Append(Mesh::Quad(), Mat4(1), kGreen);
+    mesh->bones = {0, 0, 0, 0, 1, 1, 1, 1};
+    renderer.mesh = mesh;
+    EXPECT_THAT(Seen({-1, 0}), Is(kRed));
+    EXPECT_THAT(Seen({1, 1}), Is(kGreen));
+    EXPECT_EQ(DrawFrame().drawCalls, 1);
+}
+
+TEST_F(Drawing, AStaticBatchLooksTheSameInFewerCalls) {
+    Build(R"(
+position: [0.1, 0, 0]
+StaticBatch:
+children:
+  - {each: [[0.5, 1, 0], [1.4, -1, 0]], position: $item, MeshRenderer: {mesh: Quad, material: Materials/Unlit}})");
+    EXPECT_EQ(DrawFrame().drawCalls, 1);
+    EXPECT_THAT(Seen({1.95f, -1}), Is(Color::White()));
+    EXPECT_THAT(Seen({0.6f, 1}), Is(Color::White()));
+}
+
+TEST_F(Drawing, APreviewIsDrawnUprightAndOnlyWhileShown) {
+    camera->cullingMask = {};
+    Build("{use: Square, position: [1, 1, 0]}");
+    auto& preview = Build("{use: Eye, Camera: {backgroundColor: [0, 1, 0]}}").RequireComponent<Camera>();
+    preview.targetTexture = RenderTexture::Temporary({32, 32});
+    EXPECT_EQ(DrawFrame().drawCalls, 0);
+
+    const DrawStyle style{.texture = preview.targetTexture.get(), .clip = Rect{{8, 0}, {64, 64}}};
+    Shared<Graphics>().overlay.Add(&preview, [&](DrawList& list) { list.AddRect(style, {{0, 0}, {64, 64}}); });
+    EXPECT_THAT(Seen({1, 1}), Is(kRed));
+    EXPECT_THAT(Seen({1, -1}), Is(kGreen));
+    EXPECT_THAT(Seen({-1.9f, 0}), Is(kBlue));
+}
+
+TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
+    Texture atlas(Bitmap({2, 2}, kRed), {TextureFilter::Nearest});
+    Texture mask(Bitmap({2, 2}, Color::White()), {TextureFilter::Nearest});
+    const Rect all{{0, 0}, {64, 64}};
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) {
+        list.AddRect({.texture = &atlas, .mask = &mask, .maskArea = all}, all);
+    });
+    EXPECT_THAT(Seen({-1, -1}), Is(kRed));
+    atlas.Paste(Bitmap({1, 1}, kGreen), {0, 1});
+    mask.Paste(Bitmap({1, 1}), {1, 0});
+    EXPECT_THAT(Seen({-1, -1}), Is(kGreen));
+    EXPECT_THAT(Seen({-1, 1}), Is(kRed));
+    EXPECT_THAT(Seen({1, 1}), Is(kBlue));
+}
+
+TEST_F(Drawing, AMapIsRenderedOnDemandInARunThatHasNotDrawn) {
+    Build("{use: Square, position: [0, 0, 1], rotation: [90, 0, 0]}");
+    auto& map = Build("{use: Eye, active: false, position: 0, rotation: [90, 0, 0], "
+                      "Camera: {nearPlane: -1000, clear: Color, backgroundColor: clear}}")
+                    .RequireComponent<Camera>();
+    RunFrames(2);
+    EXPECT_EQ(FindShared<Device>(), nullptr);
+
+    map.targetTexture = std::make_shared<RenderTexture>(Vec2i(32));
+    map.Render(Shader::Find("Flat"));
+    const Bitmap picture = map.targetTexture->ReadPixels();
+    EXPECT_THAT(picture.ColorAt(16, 8), Is(Color::White()));
+    EXPECT_EQ(picture.At(16, 24).a, 0);
+}
+
+struct Fence : ImageEffect {
+    const Material& OnRenderImage(const Camera&) override { return material; }
+
+    Material material{Shader::Find("FX/SphericalMask")};
+};
+
+TEST_F(Drawing, AnImageEffectSeesThePictureAndItsDepth) {
+    camera->orthographic = false;
+    Build("{use: Square, position: [1, 1, 0]}");
+    Material& material = camera->Object().AddComponent<Fence>().material;
+    // Every ray straight ahead: the square lies on a sphere of radius 1 round (0, 0, 1).
+    material.SetMatrix("_ClipToWorld", Compose({0, 0, -4}, {}, Vec3(0)));
+    material.SetVector("_Position", {0, 0, 1, 0});
+    material.SetFloat("_Radius", 1);
+    material.SetFloat("_RingThickness", 0.2f);
+    material.SetColor("_RingColor", kGreen);
+    material.SetColor("_TintColor", Color::Clear());
+    EXPECT_THAT(Seen({1, 1}), Is(kGreen));
+    EXPECT_THAT(Seen({1, -1}), Is(kBlue));
+}
+
+TEST_F(Drawing, EveryShaderCompiles) {
+    auto& renderer = Build("use: Square").RequireComponent<Renderer>();
+    for (const std::string& path : Resources::AllFiles()) {
+        if (!path.ends_with(Shader::kExtension)) continue;
+        renderer.SetMaterial(std::make_shared<Material>(Shader::Find(path.substr(0, path.find('.')))));
+        EXPECT_EQ(DrawFrame().drawCalls, 1) << path;
+    }
+}
+
+TEST_F(Drawing, APictureIsPaintedOnFirstUseAndFillsItsFrame) {
+    Resources::Provide("Portrait.picture.yaml", "{subject: {use: Square, position: 7}, size: 40, yaw: 0, pitch: 0, "
+                                                "margin: 0.25, outline: 4, outlineColor: [0, 1, 0]}");
+    const auto sprite = Resources::Load<Sprite>("Portrait");
+    EXPECT_EQ(sprite->Size(), Vec2(40));
+    EXPECT_EQ(FindShared<Device>(), nullptr);
+
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) {
+        list.AddRect({sprite->texture.get()}, {{0, 0}, {64, 64}});
+    });
+    EXPECT_THAT(Seen({0.85f, -0.85f}), Is(kRed));
+    EXPECT_THAT(Seen({1.2f, 0}), Is(kGreen));
+    EXPECT_THAT(Seen({1.7f, 0}), Is(kBlue));
+}
+
+TEST_F(Drawing, PointsConvertBothWays) {
+    camera->Pose().SetPositionAndRotation({3, 2, 1}, Euler(0, 90, 0));
+    for (bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vec3 world{8, 3, 0};
+        const Vec3 screen = camera->WorldToScreenPoint(world);
+        EXPECT_GT(screen.x, 32);
+        EXPECT_GT(screen.y, 32);
+        EXPECT_NEAR(screen.z, 5, 1e-4f);
+        EXPECT_LT(Distance(camera->ScreenToWorldPoint(screen), world), 1e-3f);
+        const Ray ray = camera->ScreenPointToRay(screen);
+        EXPECT_LT(Angle(ray.direction, world - ray.origin), 0.1f);
+    }
+}
+
+TEST_F(Drawing, BrokenMaterialsAreRefused) {
+    for (const char* material : {"{blnd: Alpha}", "{properties: {_Colour: white}}", "{shader: Nope}", "Nope"}) {
+        EXPECT_THROW(MakeTemplate(fmt::format("MeshRenderer: {{material: {}}}", material)), ContentError) << material;
+    }
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
+    Bitmap bitmap({3, 2}, kRed.WithAlpha(0.5f));
+    bitmap.Paste(Bitmap({4, 4}, kGreen), {2, -3});
+    const std::string png = bitmap.EncodePng();
+    EXPECT_THAT(Bitmap::Decode(png)->Pixels(), testing::ElementsAreArray(bitmap.Pixels()));
+    EXPECT_THAT(bitmap.ColorAt(2, 0), Is(kGreen));
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
