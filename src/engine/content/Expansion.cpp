@@ -210,8 +210,13 @@ private:
 
     Node Use(const Node& name, const Node& arguments, const Node& own) const {
         if (depth == kMaxIncludeDepth) name.Fail("these files use each other without end");
-        const std::string_view kind = extension == kSceneExtension ? kTemplateExtension : extension;
         const auto& index = Shared<FileIndex>();
+        std::string_view kind = extension == kSceneExtension ? kTemplateExtension : extension;
+        // Other kinds of file may describe objects too.
+        if (!index.Find(name.Text(), kind) && !index.Find(name.Text(), kIncludeExtension) &&
+            index.Find(name.Text(), kTemplateExtension)) {
+            kind = kTemplateExtension;
+        }
         const std::string* path = index.Find(name.Text(), kind);
         if (!path) path = index.Find(name.Text(), kIncludeExtension);
         if (!path) name.Fail(fmt::format("there is no '{0}{1}' or '{0}{2}'", name.Text(), kind, kIncludeExtension));

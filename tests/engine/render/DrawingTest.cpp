@@ -22,10 +22,12 @@ class Drawing : public EngineTest {
 protected:
     Drawing() {
         Shared<Screen>().size = {64, 64};
-        MakeTemplate("MeshRenderer: {mesh: Quad, material: {shader: Unlit, properties: {_Color: [1, 0, 0]}}}", "Square");
-        MakeTemplate("{position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, "
-                     "backgroundColor: [0, 0, 1]}}",
-                     "Eye");
+        MakeTemplate("MeshRenderer: {mesh: Quad, material: {shader: Unlit, properties: {_Color: [1, 0, 0]}}}",
+                     "Square");
+        MakeTemplate(
+            "{position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, "
+            "backgroundColor: [0, 0, 1]}}",
+            "Eye");
         camera = Build("use: Eye").GetComponent<Camera>();
     }
 
@@ -116,9 +118,8 @@ TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     Texture atlas(Bitmap({2, 2}, kRed), {TextureFilter::Nearest});
     Texture mask(Bitmap({2, 2}, Color::White()), {TextureFilter::Nearest});
     const Rect all{{0, 0}, {64, 64}};
-    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) {
-        list.AddRect({.texture = &atlas, .mask = &mask, .maskArea = all}, all);
-    });
+    Shared<Graphics>().overlay.Add(
+        camera.Get(), [&](DrawList& list) { list.AddRect({.texture = &atlas, .mask = &mask, .maskArea = all}, all); });
     EXPECT_THAT(Seen({-1, -1}), Is(kRed));
     atlas.Paste(Bitmap({1, 1}, kGreen), {0, 1});
     mask.Paste(Bitmap({1, 1}), {1, 0});
@@ -129,8 +130,9 @@ TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
 
 TEST_F(Drawing, AMapIsRenderedOnDemandInARunThatHasNotDrawn) {
     Build("{use: Square, position: [0, 0, 1], rotation: [90, 0, 0]}");
-    auto& map = Build("{use: Eye, active: false, position: 0, rotation: [90, 0, 0], "
-                      "Camera: {nearPlane: -1000, clear: Color, backgroundColor: clear}}")
+    auto& map = Build(
+                    "{use: Eye, active: false, position: 0, rotation: [90, 0, 0], "
+                    "Camera: {nearPlane: -1000, clear: Color, backgroundColor: clear}}")
                     .RequireComponent<Camera>();
     RunFrames(2);
     EXPECT_EQ(FindShared<Device>(), nullptr);
@@ -173,8 +175,9 @@ TEST_F(Drawing, EveryShaderCompiles) {
 }
 
 TEST_F(Drawing, APictureIsPaintedOnFirstUseAndFillsItsFrame) {
-    Resources::Provide("Portrait.picture.yaml", "{subject: {use: Square, position: 7}, size: 40, yaw: 0, pitch: 0, "
-                                                "margin: 0.25, outline: 4, outlineColor: [0, 1, 0]}");
+    Resources::Provide("Portrait.picture.yaml",
+                       "{subject: {use: Square, position: 7}, size: 40, yaw: 0, pitch: 0, "
+                       "margin: 0.25, outline: 4, outlineColor: [0, 1, 0]}");
     const auto sprite = Resources::Load<Sprite>("Portrait");
     EXPECT_EQ(sprite->Size(), Vec2(40));
     EXPECT_EQ(FindShared<Device>(), nullptr);

@@ -7,6 +7,8 @@ namespace {
 constexpr float kTeleportDistance = 12;
 // Particles fade out between these sizes, as shares of their distance, before they blind the view and cost a frame.
 constexpr float kFadingSize = 0.45f, kBlindingSize = 0.9f;
+// How far a particle is drawn towards the camera, as a share of its size.
+constexpr float kLift = 0.7f;
 constexpr float kTumblePace = 9;
 
 const Registered<ParticleSystem> registered;
@@ -164,11 +166,13 @@ void ParticleSystem::AddQuad(const Particle& particle, const View& view) {
     }
     if (facing == ParticleFacing::Tumbling) half.x *= std::cos((particle.age + particle.lot) * kTumblePace);
 
+    // Drawn nearer and smaller, which looks the same but keeps the ground from cutting it.
+    const float nearer = facing == ParticleFacing::Ground ? 1 : 1 - kLift * particle.size / Length(fromEye);
     const uint32_t first = mesh.VertexCount();
     const Rect uv = sprite ? sprite->uv : Rect{};
     for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 offset = (corner * 2.f - 1.f) * half;
-        mesh.positions.push_back(particle.position + right * offset.x - up * offset.y);
+        mesh.positions.push_back(view.position + (fromEye + right * offset.x - up * offset.y) * nearer);
         mesh.uvs.push_back(uv.min + corner * uv.Size());
         mesh.colors.push_back(particle.color.WithAlpha(alpha));
     }

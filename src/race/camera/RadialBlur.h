@@ -1,0 +1,19 @@
+// Smears the edges of the camera's picture, for a sense of speed.
+#pragma once
+
+#include "framework/gameplay/PostProcessingEffectBase.h"
+
+namespace ZurazUdez {
+
+class RadialBlur : public PostProcessingEffectBase {
+public:
+    static void Describe(Schema<RadialBlur>& schema);
+
+    std::string_view ShaderName() const override { return "FX/RadialBlur"; }
+    const Engine::Material& OnRenderImage(const Camera& camera) override;
+
+    float blurStrength = 2.2f;
+    float blurWidth = 1;
+};
+
+}  // namespace ZurazUdez
