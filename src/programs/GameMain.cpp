@@ -1,0 +1,51 @@
+// zuraz: the game, in a window.
+#include <CLI/CLI.hpp>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/input/Input.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Component.h"
+#include "programs/launch/FramePacer.h"
+#include "programs/launch/GameRun.h"
+#include "services/LaunchSettings.h"
+
+namespace ZurazUdez {
+namespace {
+
+void Play(const GameOptions& options) {
+    Window window({.title = "Zuraz Udez", .size = options.size, .fullscreen = options.fullscreen});
+    GameRun game(options);
+    Services::Launch().mayOpenBrowser = true;
+    Shared<Graphics>().ShowIn(window);
+    Shared<AudioMixer>().SetDevice(AudioDevice::OpenSpeakers());
+
+    FramePacer pacer;
+    while (!Application::WantsToQuit()) {
+        int frames = pacer.WaitForFrames(Time::kFramesPerSecond / std::max(1, Application::TargetFrameRate()));
+        PumpWindowEvents(Input());
+        while (frames-- > 0 && !Application::WantsToQuit()) {
+            game.RunFrame(frames == 0);
+            if (Input().WasPressed(Key::F11)) window.SetFullscreen(!window.IsFullscreen());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ZurazUdez
+
+int main(int argc, char** argv) {
+    ZurazUdez::GameOptions options{.dataFolder = ZurazUdez::DefaultDataFolder()};
+    CLI::App app("Zuraz Udez, a kart racer.", "zuraz");
+    options.AddTo(app);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        ZurazUdez::Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

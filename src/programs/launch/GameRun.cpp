@@ -1,0 +1,39 @@
+#include "programs/launch/GameRun.h"
+
+#include "engine/Vocabulary.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "server/backend/Backend.h"
+#include "services/LaunchSettings.h"
+
+namespace ZurazUdez {
+namespace {
+
+// Without it the game still runs, offline.
+std::unique_ptr<Server::Backend> StartBuiltInBackend(const GameOptions& options) try {
+    if (options.offline || !options.backendUrl.empty()) return nullptr;
+    return std::make_unique<Server::Backend>(Server::BackendOptions{.dataFolder = options.dataFolder / "server"});
+} catch (const std::exception& error) {
+    Log::Error("The built-in backend did not start: {}", error.what());
+    return nullptr;
+}
+
+}  // namespace
+
+GameRun::GameRun(const GameOptions& options)
+    : lock(options.dataFolder), backend(StartBuiltInBackend(options)), runtime(options.dataFolder) {
+    Services::LaunchSettings& launch = Services::Launch();
+    launch.backendIsBuiltIn = backend != nullptr;
+    launch.backendUrl = backend ? backend->Url() : options.backendUrl;
+    if (!launch.backendUrl.empty() && !launch.backendUrl.ends_with('/')) launch.backendUrl += '/';
+    launch.link = options.link;
+
+    Shared<Screen>().size = options.size;
+    Application::SetDeveloperMode(options.developerMode);
+    Scenes::Load(options.firstScene);
+}
+
+GameRun::~GameRun() = default;
+
+}  // namespace ZurazUdez

@@ -1,0 +1,31 @@
+// The game from its launch to its quit: the lock on its data folder, the servers that it starts for itself, and the
+// engine with the first scene asked for. The window's program and the driver each step one of these.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Runtime.h"
+#include "engine/storage/FolderLock.h"
+#include "programs/launch/GameOptions.h"
+
+namespace Server {
+class Backend;
+}
+
+namespace ZurazUdez {
+
+class GameRun {
+public:
+    // Throws, with a line fit for the player, when the data folder cannot be used.
+    explicit GameRun(const GameOptions& options);
+    ~GameRun();
+
+    void RunFrame(bool draw) { runtime.RunFrame(draw); }
+
+private:
+    Engine::FolderLock lock;
+    std::unique_ptr<Server::Backend> backend;
+    Engine::Runtime runtime;
+};
+
+}  // namespace ZurazUdez

@@ -1,0 +1,43 @@
+#include "drive/Gallery.h"
+
+#include "drive/Script.h"
+#include "engine/ui/Queries.h"
+#include "engine/ui/Text.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+void RunScript(DriverOptions options, const std::filesystem::path& file, const std::filesystem::path& folder) {
+    const std::string text = ReadFile(file).value();
+    if (!text.starts_with("#! new")) options.save = ProjectFolder() / "tests/fixtures/veteran.pimbo";
+    options.game.dataFolder.clear();
+
+    Driver driver(options);
+    Script script(driver);
+    script.pictureFolder = folder;
+    script.scriptFolder = file.parent_path();
+    script.mayCallMethods = true;
+    for (const std::string_view line : Split(text, '\n')) {
+        script.Execute(line);
+        if (!line.starts_with("shot ")) continue;
+        for (Text* label : VisibleTexts()) {
+            if (!label->Fits()) Log::Error("{}: \"{}\" overflows {}", line, label->GetText(), label->Object().Path());
+        }
+    }
+}
+
+}  // namespace
+
+void MakeGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only) {
+    const std::filesystem::directory_iterator files(ProjectFolder() / "tools/drive/gallery");
+    for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(files), end(files))) {
+        if (file.extension() != ".drive" || !Contains(file.stem().native(), only)) continue;
+        try {
+            RunScript(options, file, folder);
+        } catch (const std::exception& error) {
+            Log::Error("{}: {}", file.filename().native(), error.what());
+        }
+    }
+}
+
+}  // namespace ZurazUdez::Drive

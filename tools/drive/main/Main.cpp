@@ -1,0 +1,84 @@
+// zuraz-drive: the game run by a script, with no display. docs/driver.md describes it.
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "drive/Check.h"
+#include "drive/Gallery.h"
+#include "drive/Script.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+void Print(const Json& answer) {
+    fmt::print("{}\n", answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    std::fflush(stdout);
+}
+
+void PrintAfter(Json first, const Json& rest) {
+    first.update(rest);
+    Print(first);
+}
+
+void RunScript(const DriverOptions& options, const std::filesystem::path& path) {
+    std::ifstream file(path);
+    Driver driver(options);
+    Script script(driver);
+    script.scriptFolder = path.parent_path();
+    script.Run(path.empty() ? std::cin : file, [](const Json& answer) { PrintAfter({{"ok", true}}, answer); });
+}
+
+void RunCheck(const DriverOptions& options) {
+    const Driver driver(options);
+    const Json counts = CheckContent();
+    PrintAfter({{"errors", Log::ErrorCount()}}, counts);
+}
+
+void AddOptions(CLI::App& app, DriverOptions& options) {
+    options.game.AddTo(app);
+    app.add_option("--seed", options.seed, "Starts the random numbers")->capture_default_str();
+    app.add_option("--date", options.date, "Starts the wall clock, such as 2027-01-06T10:00:00Z");
+    app.add_option("--language", options.language, "The system's language")->check(CLI::IsMember({"ES", "EN", "PT"}));
+    app.add_flag("--realtime", options.realtime, "Run at a player's pace");
+    app.add_option("--save", options.save, "A save file to start with")->check(CLI::ExistingFile);
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app("Runs Zuraz Udez with no display, for tests, pictures and measurements.", "zuraz-drive");
+    app.require_subcommand(1)->fallthrough();
+    DriverOptions options;
+    AddOptions(app, options);
+
+    std::filesystem::path file;
+    auto* script = app.add_subcommand("script", "Follow the commands of a file, or of standard input");
+    script->add_option("FILE", file)->check(CLI::ExistingFile);
+    script->callback([&] { RunScript(options, file); });
+
+    std::filesystem::path folder;
+    std::string only;
+    auto* gallery = app.add_subcommand("gallery", "Photograph every screen, track and model");
+    gallery->add_option("DIR", folder)->required();
+    gallery->add_option("--only", only, "Only the sections whose names contain this");
+    gallery->callback([&] {
+        MakeGallery(options, folder, only);
+        Print({{"errors", Log::ErrorCount()}});
+    });
+
+    app.add_subcommand("check", "Load all content and look for faults")->callback([&] { RunCheck(options); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        Print({{"ok", false}, {"error", error.what()}});
+        return EXIT_FAILURE;
+    }
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace ZurazUdez::Drive
+
+int main(int argc, char** argv) {
+    return ZurazUdez::Drive::Main(argc, argv);
+}
