@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "app/save/DataManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
@@ -87,6 +88,7 @@ Driver::~Driver() {
 
 void Driver::Launch() {
     game.emplace(options.game);
+    if (!options.record.empty()) Shared<AudioMixer>().SetDevice(AudioDevice::OpenRecording(options.record));
     Services::Launch().language = options.language;
     Localization::OnMissingText().Add(this, [](std::string_view key, std::string_view sheet) {
         Log::Error("There is no text '{}' in the sheet '{}'", key, sheet);

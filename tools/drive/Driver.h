@@ -29,6 +29,8 @@ struct DriverOptions {
     bool realtime = false;
     // A save file to start with.
     std::filesystem::path save;
+    // A WAV file for all that is heard since the last launch.
+    std::filesystem::path record;
 };
 
 // The top of the source tree, which holds the gallery's scripts and the fixtures.

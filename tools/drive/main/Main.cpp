@@ -39,6 +39,7 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
     app.add_option("--date", options.date, "Starts the wall clock, such as 2027-01-06T10:00:00Z");
     app.add_option("--language", options.language, "The system's language")->check(CLI::IsMember({"ES", "EN", "PT"}));
     app.add_flag("--realtime", options.realtime, "Run at a player's pace");
+    app.add_option("--record", options.record, "Save the sound as a WAV file");
     app.add_option("--save", options.save, "A save file to start with")->check(CLI::ExistingFile);
 }
 
