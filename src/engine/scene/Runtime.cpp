@@ -56,6 +56,7 @@ void Runtime::RunFrame(bool draw) {
     world.RunStarts();
 
     while (clock.NextStep()) {
+        Detail::RunSystems(&FrameSystem::BeforeStep);
         world.Run(FrameHook::FixedUpdate);
         Detail::RunSystems(&FrameSystem::Step);
         scheduler.RunAfterStep();

@@ -39,7 +39,9 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string newTag);
     Layer GetLayer() const { return layer; }
-    void SetLayer(Layer newLayer) { layer = newLayer; }
+    void SetLayer(Layer newLayer) {
+        if (std::exchange(layer, newLayer) != newLayer) pose.changed();
+    }
     // "Canvas/Shop/Buy".
     std::string Path() const;
 

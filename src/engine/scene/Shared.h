@@ -18,7 +18,8 @@ public:
     // Network and service callbacks.
     virtual void BeginFrame() {}
     virtual void ReadInput() {}
-    // Once for each physics step, after the components' OnFixedUpdate.
+    // Once for each physics step, before and after the components' OnFixedUpdate.
+    virtual void BeforeStep() {}
     virtual void Step() {}
     // Once a frame, before the components' OnUpdate.
     virtual void AfterSteps() {}

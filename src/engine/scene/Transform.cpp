@@ -54,6 +54,7 @@ void Transform::Recompute() const {
 void Transform::Invalidate() {
     // Below a stale placement all are stale already.
     if (std::exchange(stale, true)) return;
+    changed();
     for (SceneObject* child : object.Children()) child->Pose().Invalidate();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 
 namespace Engine {
 
@@ -55,6 +56,10 @@ public:
 
     // Changes whenever the world placement may have, so that what is derived from it can be kept.
     uint32_t Revision() const { return World().revision; }
+
+    // For what cannot afford to poll the revision. Called when the world placement first changes after it was last
+    // read, and when the object's layer does. A listener must only take note.
+    Signal<> changed;
 
 private:
     friend class SceneObject;
