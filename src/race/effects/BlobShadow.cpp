@@ -34,7 +34,9 @@ void BlobShadow::Describe(Schema<BlobShadow>& schema) {
     schema.Field("size", &BlobShadow::size).Field("offset", &BlobShadow::offset).Field("update", &BlobShadow::update);
 }
 
-void BlobShadow::OnCreate() { blobSHadowRenderer = FindComponent<BlobShadowRenderer>(); }
+void BlobShadow::OnCreate() {
+    blobSHadowRenderer = FindComponent<BlobShadowRenderer>();
+}
 
 // A pooled object is enabled with each spawn, which thereby places its shadow anew.
 void BlobShadow::OnEnable() {
@@ -63,7 +65,8 @@ void BlobShadow::UpdatePosition() {
 
 Bounds BlobShadow::GetMaxBounds() const {
     Bounds bounds{{}, {}};
-    for (const Renderer* renderer : Object().GetComponentsInChildren<Renderer>()) bounds.Include(renderer->WorldBounds());
+    for (const Renderer* renderer : Object().GetComponentsInChildren<Renderer>())
+        bounds.Include(renderer->WorldBounds());
     return bounds;
 }
 

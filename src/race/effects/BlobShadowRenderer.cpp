@@ -19,9 +19,13 @@ void BlobShadowRenderer::OnCreate() {
     Shared<Graphics>().beforeDrawing.Add(this, &BlobShadowRenderer::BuildMesh);
 }
 
-void BlobShadowRenderer::AddBlobShadow(BlobShadow& shadow) { blobShadows.emplace_back(&shadow); }
+void BlobShadowRenderer::AddBlobShadow(BlobShadow& shadow) {
+    blobShadows.emplace_back(&shadow);
+}
 
-void BlobShadowRenderer::RemoveBlobShadow(BlobShadow& shadow) { std::erase(blobShadows, &shadow); }
+void BlobShadowRenderer::RemoveBlobShadow(BlobShadow& shadow) {
+    std::erase(blobShadows, &shadow);
+}
 
 void BlobShadowRenderer::BuildMesh() {
     mesh->Clear();
