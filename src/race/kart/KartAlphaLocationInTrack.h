@@ -1,0 +1,26 @@
+// Where a kart is along the track's path. For the player's kart it watches that run backwards: it raises the
+// wrong-way alert, and after a while turns the kart about.
+#pragma once
+
+#include "race/kart/KartBehaviour.h"
+
+namespace ZurazUdez {
+
+class KartAlphaLocationInTrack final : public KartBehaviour {
+public:
+    // 0 to 1 in the direction of the race.
+    float Alpha() const;
+    void SetMirrorMode(bool value) { mirrorMode = value; }
+
+private:
+    void OnLateUpdate() override;
+    void SetAlert(bool value);
+    void UTurn();
+
+    bool mirrorMode = false, alertEnabled = false;
+    float prevAlpha = 0;
+    // Seconds without a break.
+    float wrongWayAccumulator = 0, rightWayAccumulator = 0;
+};
+
+}  // namespace ZurazUdez

@@ -1,0 +1,20 @@
+// Hands the player's thumbs and keys to a kart: steering, drifting and the item key. For the controllers of the race
+// and of the arena.
+#pragma once
+
+#include "race/kart/control/TwoThumbSteering.h"
+
+namespace ZurazUdez {
+
+class BaseKart;
+
+class PlayerControls {
+public:
+    // Once in each frame in which the player may drive.
+    void Drive(BaseKart& kart, bool inverted);
+
+private:
+    TwoThumbSteering steering;
+};
+
+}  // namespace ZurazUdez

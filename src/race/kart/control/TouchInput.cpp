@@ -1,0 +1,48 @@
+#include "race/kart/control/TouchInput.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace ZurazUdez {
+namespace {
+
+SideInput WithKey(SideInput side, Key key) {
+    return {side.held || Input().IsHeld(key), side.pressed || Input().WasPressed(key)};
+}
+
+}  // namespace
+
+const Registered<TouchInput> registered;
+
+SteeringSides TouchInput::Sides() {
+    const TouchInput* current = Shared<Ref<TouchInput>>();
+    const SteeringSides touched = current ? current->sides : SteeringSides{};
+    return {WithKey(touched.left, Key::Left), WithKey(touched.right, Key::Right)};
+}
+
+void TouchInput::OnEnable() {
+    Shared<Ref<TouchInput>>() = this;
+}
+
+void TouchInput::OnDisable() {
+    sides = {};
+    leftID = rightID = std::nullopt;
+}
+
+void TouchInput::OnUpdate() {
+    sides = {};
+    for (const Touch& touch : Input().Touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            const bool isRight = touch.position.x > Shared<Screen>().size.x / 2;
+            (isRight ? rightID : leftID) = touch.finger;
+            (isRight ? sides.right : sides.left).pressed = true;
+        } else if (touch.phase == TouchPhase::Ended) {
+            if (rightID == touch.finger) rightID.reset();
+            if (leftID == touch.finger) leftID.reset();
+        }
+    }
+    sides.left.held = leftID.has_value();
+    sides.right.held = rightID.has_value();
+}
+
+}  // namespace ZurazUdez
