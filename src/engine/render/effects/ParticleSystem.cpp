@@ -9,7 +9,6 @@ constexpr float kTeleportDistance = 12;
 constexpr float kFadingSize = 0.45f, kBlindingSize = 0.9f;
 // How far a particle is drawn towards the camera, as a share of its size.
 constexpr float kLift = 0.7f;
-constexpr float kTumblePace = 9;
 
 const Registered<ParticleSystem> registered;
 
@@ -142,7 +141,7 @@ void ParticleSystem::Collect(const View& view, float, std::vector<DrawItem>& ite
     material->state.blend = additive ? Blend::Additive : Blend::Alpha;
     material->SetTexture(sprite ? sprite->texture : nullptr);
     mesh.Clear();
-    ForEachParticle([&](const Particle& particle) { AddQuad(particle, view); });
+    ForEachParticle([&](const Particle& particle) { AddQuad(InWorld(particle), view); });
     items.push_back({.mesh = &mesh, .material = &*material, .distance = Distance(view.position, Pose().Position())});
 }
 
@@ -164,7 +163,7 @@ void ParticleSystem::AddQuad(const Particle& particle, const View& view) {
         right = x * cosine + y * sine;
         up = y * cosine - x * sine;
     }
-    if (facing == ParticleFacing::Tumbling) half.x *= std::cos((particle.age + particle.lot) * kTumblePace);
+    if (facing == ParticleFacing::Tumbling) half.x *= particle.TumbledWidth();
 
     // Drawn nearer and smaller, which looks the same but keeps the ground from cutting it.
     const float nearer = facing == ParticleFacing::Ground ? 1 : 1 - kLift * particle.size / Length(fromEye);

@@ -39,12 +39,12 @@ public:
     // Seconds into the cycle.
     float CycleTime() const { return std::max(cycleTime, 0.f); }
 
-    // The living particles, in world space.
+    // The living particles: in the world, or with `localSpace` in the emitter's own.
     template <class Visitor>
     void ForEachParticle(Visitor visit) const {
         for (const Puff& puff : puffs) {
             for (int i = 0; i < puff.count; ++i) {
-                if (auto particle = ParticleAt(*this, puff, i, clock)) visit(InWorld(*particle));
+                if (auto particle = ParticleAt(*this, puff, i, clock)) visit(*particle);
             }
         }
     }

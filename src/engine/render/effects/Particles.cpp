@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kFlutterPace = 5;
+constexpr float kFlutterPace = 5, kTumblePace = 9;
 
 template <class T>
 T OverLife(const std::vector<T>& keys, float life, T fallback) {
@@ -31,6 +31,8 @@ Ray Launch(const ParticleMotion& motion, RandomGenerator& random) {
 }
 
 }  // namespace
+
+float Particle::TumbledWidth() const { return std::cos((age + lot) * kTumblePace); }
 
 float ParticleMotion::Reach() const {
     const float birth = shape == EmitterShape::Box ? Length(box) / 2 : radius;

@@ -61,6 +61,9 @@ struct Puff {
 };
 
 struct Particle {
+    // The share of its width that shows while it turns over, -1..1.
+    float TumbledWidth() const;
+
     Vec3 position;
     // Without what it inherited.
     Vec3 velocity;
