@@ -41,6 +41,9 @@ Window::Window(const Settings& settings) : handles(std::make_unique<Handles>()) 
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events that signals would be turned into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Without that folder the Wayland library cannot start, and prints an error of its own when tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     handles->videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!handles->videoStarted) Fail("There is no display to open a window on");

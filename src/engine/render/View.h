@@ -15,10 +15,10 @@ class Mesh;
 // A surface shows its own colour where sun and ambient light add up to white.
 struct Lighting {
     Vec3 toSun = Normalized(Vec3(-0.45f, 0.75f, -0.5f));
-    Color sun{0.50f, 0.40f, 0.21f};
+    Color sun{0.44f, 0.35f, 0.17f};
     // The ambient light on faces that look up, and down.
-    Color skyLight{0.62f, 0.67f, 0.83f};
-    Color groundLight{0.58f, 0.50f, 0.60f};
+    Color skyLight{0.68f, 0.72f, 0.87f};
+    Color groundLight{0.62f, 0.55f, 0.63f};
     Color fog;
     float fogStart = 1e6f, fogEnd = 2e6f;
 };

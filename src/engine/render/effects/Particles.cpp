@@ -32,7 +32,9 @@ Ray Launch(const ParticleMotion& motion, RandomGenerator& random) {
 
 }  // namespace
 
-float Particle::TumbledWidth() const { return std::cos((age + lot) * kTumblePace); }
+float Particle::TumbledWidth() const {
+    return std::cos((age + lot) * kTumblePace);
+}
 
 float ParticleMotion::Reach() const {
     const float birth = shape == EmitterShape::Box ? Length(box) / 2 : radius;
