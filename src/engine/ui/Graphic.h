@@ -30,6 +30,9 @@ public:
     bool raycastTarget = true;
 
 private:
+    // Takes the fields that the theme lists under that name.
+    void ApplyStyle(const Node& name);
+
     Color color;
 };
 

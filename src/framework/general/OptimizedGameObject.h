@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 class Animation;
@@ -12,7 +13,6 @@ class Camera;
 class CanvasGroup;
 class CharacterController;
 class Graphic;
-class RectTransform;
 class Renderer;
 class Rigidbody;
 class Rigidbody2D;
@@ -32,10 +32,7 @@ public:
     Transform& CachedTransform() const { return Pose(); }
 
     // On the object itself.
-    template <class T = RectTransform>
-    Ref<T> CachedRectTransform() {
-        return Own<T>(_cachedRectTransform);
-    }
+    virtual Ref<RectTransform> CachedRectTransform() { return Own(_cachedRectTransform); }
     template <class T = Rigidbody2D>
     Ref<T> CachedRigidbody2D() {
         return Own<T>(_cachedRigidbody2D);
