@@ -87,6 +87,10 @@ const std::filesystem::path& DataFolder() {
     return Shared<RunState>().dataFolder;
 }
 
+std::string_view Application::Version() {
+    return ZURAZ_VERSION;
+}
+
 void Application::Quit() {
     Shared<RunState>().wantsToQuit = true;
 }

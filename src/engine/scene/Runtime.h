@@ -24,6 +24,8 @@ const std::filesystem::path& DataFolder();
 
 namespace Application {
 
+std::string_view Version();
+
 // The program ends the run after this frame.
 void Quit();
 bool WantsToQuit();

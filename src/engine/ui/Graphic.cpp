@@ -3,7 +3,9 @@
 namespace Engine {
 
 void Graphic::Describe(Schema<Graphic>& schema) {
-    schema.Shorthand("style", &Graphic::ApplyStyle).Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    schema.Shorthand("style", &Graphic::ApplyStyle)
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 void Graphic::ApplyStyle(const Node& name) {

@@ -16,8 +16,10 @@ void UILocalize::Describe(Schema<UILocalize>& schema) {
 void UILocalize::CheckKey() {
     std::vector<std::string> sheets = sheet.empty() ? Localization::GetSheets() : std::vector{sheet};
     std::erase_if(sheets, [&](const std::string& candidate) { return !Localization::HasKey(key, candidate); });
-    if (sheets.empty()) throw ContentError(fmt::format("there is no text '{}' in {}", key, sheet.empty() ? "any sheet" : sheet));
-    if (sheets.size() > 1) throw ContentError(fmt::format("'{}' needs a sheet: one of {}", key, fmt::join(sheets, ", ")));
+    if (sheets.empty())
+        throw ContentError(fmt::format("there is no text '{}' in {}", key, sheet.empty() ? "any sheet" : sheet));
+    if (sheets.size() > 1)
+        throw ContentError(fmt::format("'{}' needs a sheet: one of {}", key, fmt::join(sheets, ", ")));
     sheet = sheets.front();
 }
 

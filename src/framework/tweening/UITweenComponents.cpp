@@ -19,13 +19,15 @@ void TweenRectTransform::TweenUpdate(float value) {
 }
 
 void TweenColor::Describe(Schema<TweenColor>& schema) {
-    schema.Inherit<TweenComponentBase>().Field("startColor", &TweenColor::startColor).Field("endColor", &TweenColor::endColor);
+    schema.Inherit<TweenComponentBase>()
+        .Field("startColor", &TweenColor::startColor)
+        .Field("endColor", &TweenColor::endColor);
 }
 
 void TweenColor::TweenUpdate(float value) {
     const Color color = Lerp(startColor, endColor, value);
     if (Renderer* renderer = CachedRenderer()) {
-        renderer->OwnMaterial().SetColor(color);
+        renderer->OwnMaterial()->SetColor(color);
     } else if (Graphic* graphic = CachedGraphic()) {
         graphic->SetColor(color);
     }

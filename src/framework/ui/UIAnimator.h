@@ -12,7 +12,15 @@ namespace Framework::inline UI {
 
 class UIAnimation;
 
-enum class EUIAnimatorSorting { None, TopToBottom, BottomToTop, LeftToRight, RightToLeft, CenterToEdges, EdgesToCenter };
+enum class EUIAnimatorSorting {
+    None,
+    TopToBottom,
+    BottomToTop,
+    LeftToRight,
+    RightToLeft,
+    CenterToEdges,
+    EdgesToCenter
+};
 
 class UIAnimator : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/scene/Runtime.h"
+
 #include "engine/core/Strings.h"
 #include "services/http/HttpMessage.h"
 
@@ -28,7 +30,7 @@ std::string ComplaintAboutUrl(const std::string& url) {
 
 void GameOptions::AddTo(CLI::App& app) {
     app.failure_message(CLI::FailureMessage::help);
-    app.set_version_flag("--version", "Zuraz Udez " ZURAZ_VERSION);
+    app.set_version_flag("--version", fmt::format("Zuraz Udez {}", Engine::Application::Version()));
     app.add_option("--data-dir", dataFolder, "The folder of the save and the settings")->type_name("DIR");
     auto* backendOption = app.add_option("--backend", backendUrl, "A shared backend, in place of the built-in one");
     backendOption->type_name("URL")->check(ComplaintAboutUrl);

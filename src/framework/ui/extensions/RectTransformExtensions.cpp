@@ -1,7 +1,5 @@
 #include "framework/ui/extensions/RectTransformExtensions.h"
 
-
-
 namespace Framework::inline UI {
 
 Rect RectTransformExtensions::GetScreenRect(RectTransform& rect) {

@@ -20,7 +20,8 @@ float UIExtensions::NormalizeScrollDistance(ScrollView& view, int axis, float di
 void UIExtensions::ScrollToCenter(ScrollView& view, RectTransform& target) {
     const float middle = view.Viewport().LocalRect().Center().x;
     const float distance = middle - TransformBoundsTo(&target, view.Viewport().Pose()).Center().x;
-    view.SetHorizontalNormalizedPosition(view.HorizontalNormalizedPosition() - NormalizeScrollDistance(view, 0, distance));
+    view.SetHorizontalNormalizedPosition(view.HorizontalNormalizedPosition() -
+                                         NormalizeScrollDistance(view, 0, distance));
 }
 
 void UIEventSyncExtensions::SetValue(Slider& slider, float value, float min, float max) {

@@ -23,8 +23,12 @@ void ScrollToCenter(ScrollView& view, RectTransform& target);
 namespace UIEventSyncExtensions {
 
 void SetValue(Slider& slider, float value, float min, float max);
-inline void SetValue(Toggle& toggle, bool value) { toggle.SetIsOnWithoutNotify(value); }
-inline void SetValue(InputField& field, std::string_view value) { field.SetTextWithoutNotify(value); }
+inline void SetValue(Toggle& toggle, bool value) {
+    toggle.SetIsOnWithoutNotify(value);
+}
+inline void SetValue(InputField& field, std::string_view value) {
+    field.SetTextWithoutNotify(value);
+}
 
 }  // namespace UIEventSyncExtensions
 

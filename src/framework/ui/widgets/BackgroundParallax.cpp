@@ -17,7 +17,8 @@ Vec2 AspectRatio::GetAspectRatio() {
 }
 
 void BackgroundParallax::Describe(Schema<BackgroundParallax>& schema) {
-    schema.Field("parallaxSpeed", &BackgroundParallax::parallaxSpeed).Field("forceExpandSizes", &BackgroundParallax::forceExpandSizes);
+    schema.Field("parallaxSpeed", &BackgroundParallax::parallaxSpeed)
+        .Field("forceExpandSizes", &BackgroundParallax::forceExpandSizes);
 }
 
 void BackgroundParallax::OnStart() {

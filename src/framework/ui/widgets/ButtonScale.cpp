@@ -7,7 +7,9 @@ namespace Framework::inline UI {
 const Registered<ButtonScale> registered;
 
 void ButtonScale::Describe(Schema<ButtonScale>& schema) {
-    schema.Field("targetTransform", &ButtonScale::targetTransform).Field("from", &ButtonScale::from).Field("to", &ButtonScale::to);
+    schema.Field("targetTransform", &ButtonScale::targetTransform)
+        .Field("from", &ButtonScale::from)
+        .Field("to", &ButtonScale::to);
 }
 
 void ButtonScale::ScaleTowards(Vec3 scale) {

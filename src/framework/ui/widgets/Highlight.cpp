@@ -7,7 +7,9 @@ namespace Framework::inline UI {
 const Registered<Highlight> registered;
 
 void Highlight::Describe(Schema<Highlight>& schema) {
-    schema.Field("amplitude", &Highlight::amplitude).Field("duration", &Highlight::duration).Field("delay", &Highlight::delay);
+    schema.Field("amplitude", &Highlight::amplitude)
+        .Field("duration", &Highlight::duration)
+        .Field("delay", &Highlight::delay);
 }
 
 void Highlight::Apply(SceneObject& object, float amplitude, float duration, float delay) {

@@ -1,7 +1,5 @@
 #include "framework/ui/widgets/IgnoreUiRaycastWhenInactive.h"
 
-
-
 namespace Framework::inline UI {
 
 const Registered<IgnoreUiRaycastWhenInactive> registered;

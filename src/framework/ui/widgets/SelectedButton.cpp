@@ -1,7 +1,5 @@
 #include "framework/ui/widgets/SelectedButton.h"
 
-
-
 namespace Framework::inline UI {
 
 const Registered<SelectedButton> registered;

@@ -28,7 +28,8 @@ void WorldToCanvas::SetFields(Vec3 position, Vec3 worldOffset, Vec2 screenOffset
 
 Vec3 WorldToCanvas::WorldPoint() const {
     if (!trackedTransform) return worldPosition + WorldSpaceOffset;
-    return transformWorldSpaceOffset ? trackedTransform->TransformPoint(WorldSpaceOffset) : trackedTransform->Position() + WorldSpaceOffset;
+    return transformWorldSpaceOffset ? trackedTransform->TransformPoint(WorldSpaceOffset)
+                                     : trackedTransform->Position() + WorldSpaceOffset;
 }
 
 void WorldToCanvas::OnLateUpdate() {
