@@ -76,8 +76,8 @@ children:
 )");
     SceneObject& list = Build(R"(
 children:
-  - {each: [5, 6], use: Row, with: {size: $item}, name: "Row ${n}"}
-  - use: Row
+  - {each: [5, 6], use: Kit/Row, with: {size: $item}, name: "Row ${n}"}
+  - use: Kit/Row
     with: {label: Last, fancy: true}
     Gadget: {color: black/0.5}
     override: {Text: {Gadget: {mood: Wild}}}

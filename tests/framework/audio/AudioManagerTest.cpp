@@ -81,7 +81,7 @@ TEST_F(AudioManagerTest, AButtonSoundsUnlessDisabledEvenWhenItsTapHidesIt) {
     SceneObject& canvas = Build(R"(
 RectTransform:
 Canvas:
-children: [{name: Close, RectTransform: {size: 100}, ControlSound: {clip: Ui/Click}, Button: {}}]
+children: [{name: Close, RectTransform: {size: 100}, ButtonSound: {audioClip: Ui/Click}, Button: {}}]
 )");
     auto& button = *canvas.GetComponentInChildren<Button>();
     button.onClick.Add(&button, [&] { canvas.SetActive(false); });
