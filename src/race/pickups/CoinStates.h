@@ -1,0 +1,41 @@
+// What a coin does when it is not lying on the road. In each of these it spins fast.
+#pragma once
+
+#include "framework/patterns/StateBase.h"
+#include "race/pickups/Coin.h"
+
+namespace ZurazUdez {
+
+// Dropped by a kart that was hit: it hops twice while it slides to a place nearby.
+class CoinStateDrop : public StateBaseGeneric<Coin> {
+private:
+    void DoEnter() override;
+    void DoUpdate() override;
+    void DoExit() override;
+    void IgnoreDropper(bool ignore);
+
+    Vec3 dropPosition, endPosition;
+};
+
+// Taken by a rival: it hops up and shrinks to nothing.
+class CoinStateGrab : public StateBaseGeneric<Coin> {
+private:
+    void DoEnter() override;
+    void DoUpdate() override;
+    void DoExit() override;
+
+    Vec3 pickupPosition;
+};
+
+// Taken by the player: it flies from beside the kart into the HUD's counter, and counts when it arrives.
+class CoinStateToUI : public StateBaseGeneric<Coin> {
+private:
+    void DoEnter() override;
+    void DoLateUpdate() override;
+    void DoExit() override;
+    void AddToCounter();
+
+    Vec3 pickupRelativePosition;
+};
+
+}  // namespace ZurazUdez
