@@ -41,8 +41,7 @@ int BonusScoreOf(const RaceStats& stats) {
 int GoldBarrelsOf(const RaceStats& stats, bool failedRace, std::array<float, 2> parTimes) {
     switch (stats.raceMode) {
         case ERaceMode::WinTheRace:
-        case ERaceMode::Mirror:
-            return PlaceBarrels(stats.place, stats.bonusScore);
+        case ERaceMode::Mirror: return PlaceBarrels(stats.place, stats.bonusScore);
         case ERaceMode::TimeAttack:
             return failedRace ? 0 : TimeBarrels(stats.timer > kAmpleTime, stats.timer > kFairTime);
         case ERaceMode::PassTheFlags:
@@ -51,8 +50,7 @@ int GoldBarrelsOf(const RaceStats& stats, bool failedRace, std::array<float, 2> 
             return (ShareBarrels(stats.specialCoins, stats.maxSpecialCoins) +
                     TimeBarrels(stats.timer < parTimes[0], stats.timer < parTimes[1])) /
                    2;
-        case ERaceMode::TimeTrial:
-            break;
+        case ERaceMode::TimeTrial: break;
     }
     return 0;
 }

@@ -34,7 +34,9 @@ public:
     void SetTeamSelection(std::shared_ptr<TeamComponentData> character, std::shared_ptr<TeamComponentData> kart,
                           std::shared_ptr<TeamComponentData> tires);
     Team GetTeamSelection() const { return {characterSelection, kartSelection, tiresSelection}; }
-    void SetPlayerLevel(int level, int xp, int xpNext, int lastTier) { playerLevelInfo = {level, xp, xpNext, lastTier}; }
+    void SetPlayerLevel(int level, int xp, int xpNext, int lastTier) {
+        playerLevelInfo = {level, xp, xpNext, lastTier};
+    }
     const std::array<int, 4>& GetPlayerLevel() const { return playerLevelInfo; }
     void SetRaceStats(std::shared_ptr<RaceStats> newStats) { raceStats = std::move(newStats); }
     const std::shared_ptr<RaceStats>& GetRaceStats() const { return raceStats; }
