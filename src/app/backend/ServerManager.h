@@ -18,8 +18,6 @@ enum class Auth { None, Token };
 class ServerManager : public Component {
 public:
     static constexpr int kOrder = -100;
-    // The preference that keeps the last link with which the game was opened.
-    static constexpr std::string_view kDynamicLinkKey = "DynamicLink";
 
     static void Describe(Schema<ServerManager>& schema);
 

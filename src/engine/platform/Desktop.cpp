@@ -30,4 +30,8 @@ std::vector<std::string> PreferredLanguages() {
     return languages;
 }
 
+bool OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 }  // namespace Engine::Desktop

@@ -1,4 +1,4 @@
-// What the desktop keeps for all its programs: the clipboard and the user's languages.
+// What the desktop keeps for all its programs: the clipboard, the user's languages and the browser.
 #pragma once
 
 #include <string>
@@ -12,5 +12,8 @@ bool SetClipboardText(const std::string& text);
 
 // Lower-case codes such as "pt", the most wanted first.
 std::vector<std::string> PreferredLanguages();
+
+// The address goes to the desktop's opener as one argument, through no shell.
+bool OpenInBrowser(const std::string& url);
 
 }  // namespace Engine::Desktop

@@ -1,0 +1,21 @@
+// The preferences that more than one part of the app shell reads or writes.
+#pragma once
+
+#include <string_view>
+
+namespace ZurazUdez::PreferenceKeys {
+
+// A member name of ELanguages.
+constexpr std::string_view kLanguage = "Language";
+// 1 when the launcher logged in, 0 when it went on offline.
+constexpr std::string_view kOnline = "Online";
+// A float: local notifications are scheduled while it is above 0.
+constexpr std::string_view kNotifications = "notifications";
+// 1 from a registration until a user name is chosen.
+constexpr std::string_view kShouldChangeUsername = "ShouldChangeUsername";
+// The last link with which the game was opened.
+constexpr std::string_view kDynamicLink = "DynamicLink";
+// Rewarded ads watched to their end.
+constexpr std::string_view kAdsWatched = "AdsWatched";
+
+}  // namespace ZurazUdez::PreferenceKeys

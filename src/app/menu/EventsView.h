@@ -1,0 +1,20 @@
+// Opens the screen of the weekly events in the menu's stack.
+#pragma once
+
+#include "engine/Vocabulary.h"
+#include "engine/scene/Component.h"
+
+namespace ZurazUdez {
+
+class EventsView : public Component {
+public:
+    static void Describe(Schema<EventsView>& schema);
+
+    void LoadEventsView();
+    void UnloadEvents() { returnButton->SetActive(false); }
+
+private:
+    Ref<SceneObject> returnButton;
+};
+
+}  // namespace ZurazUdez
