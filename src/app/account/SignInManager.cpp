@@ -239,8 +239,8 @@ Routine SignInManager::ShowSocialProfile() {
     if (!picture) co_return;
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = picture;
-    for (Image* image : profilePic) image->sprite = sprite;
-    if (const SceneObject* tagged = FindObjectWithTag("profilePic")) tagged->RequireComponent<Image>().sprite = sprite;
+    for (Image* image : profilePic) image->SetSprite(sprite);
+    if (const SceneObject* tagged = FindObjectWithTag("profilePic")) tagged->RequireComponent<Image>().SetSprite(sprite);
 }
 
 }  // namespace ZurazUdez

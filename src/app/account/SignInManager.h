@@ -4,7 +4,7 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/Text.h"
 #include "services/signin/SignIn.h"
 

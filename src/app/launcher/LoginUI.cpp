@@ -84,7 +84,7 @@ void LoginUI::OnStart() {
 
 void LoginUI::UseLanguage(const std::string& code) {
     const std::optional<ELanguages> language = ParseEnum<ELanguages>(code);
-    logoPimbo->sprite = language == ELanguages::PT ? logoPT : logoES;
+    logoPimbo->SetSprite(language == ELanguages::PT ? logoPT : logoES);
     if (language) Localization::SwitchLanguage(code);
 }
 
@@ -95,7 +95,7 @@ void LoginUI::UseSystemLanguage() {
 }
 
 void LoginUI::ShowProgress(float fill, std::string_view key) {
-    loadingBar->fillAmount = fill;
+    loadingBar->SetFillAmount(fill);
     loadingText->SetText(Localization::GetLocalizedString(key, "LOADING"));
 }
 

@@ -15,7 +15,7 @@ public:
     }
 
     void ChangeAnim() {
-        const auto mode = static_cast<EIdleMode>(random.Range(0, EnumCount<EIdleMode>()));
+        const auto mode = static_cast<EIdleMode>(random.Int(0, EnumCount<EIdleMode>()));
         if (animator && animator->HasParameter(EnumName(mode))) animator->SetTrigger(EnumName(mode));
         ChangeAnimAfter(kLaterWaits);
     }
@@ -30,7 +30,7 @@ private:
     }
 
     void ChangeAnimAfter(std::pair<int, int> seconds) {
-        CallLater("ChangeAnim", static_cast<float>(random.Range(seconds.first, seconds.second + 1)));
+        CallLater("ChangeAnim", static_cast<float>(random.Int(seconds.first, seconds.second + 1)));
     }
 
     Ref<Animator> animator;

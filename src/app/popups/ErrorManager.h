@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/wallet/Reward.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/patterns/MonoSingleton.h"
 

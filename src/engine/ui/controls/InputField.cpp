@@ -107,6 +107,7 @@ void InputField::Apply(Key key) {
 }
 
 bool InputField::Accepts(char32_t character, std::u32string_view current) const {
+    if (contentType == InputContent::Password) return character >= U' ';
     if (contentType == InputContent::Standard) return character >= U' ' && Font::Get(label->font).Has(character);
     if (caret == 0 && current.starts_with(U'-')) return false;
     if (character == U'-') return caret == 0;
@@ -122,7 +123,7 @@ void InputField::Edit(std::u32string_view edited, size_t newCaret) {
 }
 
 void InputField::Show() {
-    label->SetText(text);
+    label->SetText(contentType == InputContent::Password ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text);
     label->SetCaret(editing ? std::optional(caret) : std::nullopt);
     if (placeholder) placeholder->SetEnabled(text.empty());
 }

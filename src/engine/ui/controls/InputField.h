@@ -8,7 +8,7 @@ namespace Engine {
 
 class Text;
 
-enum class InputContent { Standard, Integer, Decimal };
+enum class InputContent { Standard, Integer, Decimal, Password };
 
 class InputField : public Selectable {
 public:
