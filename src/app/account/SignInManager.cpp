@@ -40,7 +40,8 @@ void GiveUp(std::string_view line, std::string_view error) {
     ShowOverlay(false);
 }
 
-Services::Future<BackendAnswer> PostField(std::string_view path, const char* field, const std::string& value, Auth auth) {
+Services::Future<BackendAnswer> PostField(std::string_view path, const char* field, const std::string& value,
+                                          Auth auth) {
     return ServerManager::Post(path, {{field, value}}, auth);
 }
 
@@ -104,7 +105,8 @@ void SignInManager::ShowUsernameChangeWarning() {
     // A name that was put off is still to be chosen, and choosing it is no change.
     if (IsNameDue()) return ShowUsernameView();
     const bool isFree = DataManager::LocalData().usernameChanges == 0;
-    warningBody->SetText(Localization::GetLocalizedString(isFree ? "USERNAME_FREE_CHANGE" : "USERNAME_NO_CHANGE", "PROFILE"));
+    warningBody->SetText(
+        Localization::GetLocalizedString(isFree ? "USERNAME_FREE_CHANGE" : "USERNAME_NO_CHANGE", "PROFILE"));
     confirmChangeButton->SetActive(isFree);
     ShowPage(warningView);
 }
@@ -205,7 +207,8 @@ Routine SignInManager::Recover(std::string playerId) {
 
     constexpr std::string_view kNoFile = "Error recovering data file from player.";
     ServerManager& server = ServerManager::Instance();
-    const BackendAnswer place = co_await ServerManager::Send(HttpRequest::Get(server.url + loadDataURL), *authorization);
+    const BackendAnswer place =
+        co_await ServerManager::Send(HttpRequest::Get(server.url + loadDataURL), *authorization);
     if (!place.Ok()) co_return GiveUp(kNoFile, place.error);
     const std::string address = place.TextAt({"data", "url"});
     const Services::HttpResponse download = co_await Services::Fetch(HttpRequest::Get(address));
@@ -221,7 +224,8 @@ Routine SignInManager::Recover(std::string playerId) {
 
 Routine SignInManager::Link(SignInOption option, Identity identity) {
     const bool isSocial = option == SignInOption::Facebook;
-    const BackendAnswer answer = co_await PostField(updateUserURL, isSocial ? "fb_id" : "apple_id", identity.token, Auth::Token);
+    const BackendAnswer answer =
+        co_await PostField(updateUserURL, isSocial ? "fb_id" : "apple_id", identity.token, Auth::Token);
     if (!answer.Succeeded()) co_return GiveUp("Error linking the account.", answer.error);
 
     SaveGame& save = DataManager::LocalData();
@@ -235,12 +239,14 @@ Routine SignInManager::Link(SignInOption option, Identity identity) {
 
 Routine SignInManager::ShowSocialProfile() {
     for (Text* label : avatarName) label->SetText(DataManager::LocalData().displayName);
-    const auto picture = co_await Services::Phone().signIn->FetchSocialPicture("/me/picture?type=square&height=100&width=100");
+    const auto picture =
+        co_await Services::Phone().signIn->FetchSocialPicture("/me/picture?type=square&height=100&width=100");
     if (!picture) co_return;
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = picture;
     for (Image* image : profilePic) image->SetSprite(sprite);
-    if (const SceneObject* tagged = FindObjectWithTag("profilePic")) tagged->RequireComponent<Image>().SetSprite(sprite);
+    if (const SceneObject* tagged = FindObjectWithTag("profilePic"))
+        tagged->RequireComponent<Image>().SetSprite(sprite);
 }
 
 }  // namespace ZurazUdez

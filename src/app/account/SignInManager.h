@@ -4,8 +4,8 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/controls/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "services/signin/SignIn.h"
 
 namespace ZurazUdez {

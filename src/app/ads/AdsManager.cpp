@@ -18,7 +18,16 @@ const Registered<AdsManager> registered;
 
 // The member names are the placements' names.
 enum class Placement {
-    other, video, changeTeam, replaceMission, mysteryItemAd, coinsAd, segmentationRewarded, cardPackAd, StoreAdCoins, doubleAd,
+    other,
+    video,
+    changeTeam,
+    replaceMission,
+    mysteryItemAd,
+    coinsAd,
+    segmentationRewarded,
+    cardPackAd,
+    StoreAdCoins,
+    doubleAd,
 };
 
 constexpr float kOutcomeDelay = 1.25f;
@@ -42,7 +51,8 @@ void ShowOverlay(bool shown) {
 }
 
 void ShowError(const std::string& message) {
-    ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_ADS", "ERRORS") + "\n" + message, false);
+    ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_ADS", "ERRORS") + "\n" + message,
+                                           false);
 }
 
 void SetFlag(std::string_view key) {

@@ -57,7 +57,8 @@ private:
     Ref<Text> errorLabel;
     std::string rewardedVideoID = "race-rewarded", bannerID = "race-banner";
     std::string interstitialPauseID = "race-restart", interstitialGOID = "race-over";
-    std::string testRewardedID = "test-rewarded", testInsterstitialID = "test-interstitial", testBannerID = "test-banner";
+    std::string testRewardedID = "test-rewarded", testInsterstitialID = "test-interstitial",
+                testBannerID = "test-banner";
 
     std::unique_ptr<Services::Ad> rewardedAd, bannerView;
     Interstitial pauseInterstitial, gameOverInterstitial;

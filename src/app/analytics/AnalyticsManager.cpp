@@ -32,7 +32,8 @@ void AnalyticsManager::ReportAnalyticsEvent_Team(EAnalyticsEvent_Team event, con
     Report(EnumName(event), parameters);
 }
 
-void AnalyticsManager::ReportAnalyticsEvent_Store(EAnalyticsEvent_Store event, const Parameters& parameters, std::string_view specificEventId) {
+void AnalyticsManager::ReportAnalyticsEvent_Store(EAnalyticsEvent_Store event, const Parameters& parameters,
+                                                  std::string_view specificEventId) {
     if (!specificEventId.empty()) return Report(specificEventId, {});
     Report(EnumName(event), parameters);
 }
@@ -41,7 +42,8 @@ void AnalyticsManager::ReportAnalyticsEvent_Cards(EAnalyticsEvent_Cards event, c
     Report(EnumName(event), parameters);
 }
 
-void AnalyticsManager::ReportAnalyticsEvent_Customization(EAnalyticsEvent_Customization event, const Parameters& parameters) {
+void AnalyticsManager::ReportAnalyticsEvent_Customization(EAnalyticsEvent_Customization event,
+                                                          const Parameters& parameters) {
     Report(EnumName(event), parameters);
 }
 

@@ -102,13 +102,14 @@ Future<BackendAnswer> ServerManager::Post(std::string_view path, const Services:
 
 Future<DateTime> ServerManager::ServerDate(std::string_view path) {
     Future<DateTime> date;
-    Services::Http().Send(HttpRequest::Get(Instance().url + std::string(path)), [date](Services::HttpResponse response) {
-        const BackendAnswer answer(std::move(response));
-        answer.LogBody();
-        const auto parsed = answer.Ok() ? DateTime::Parse(answer.TextAt({"date"})) : std::nullopt;
-        if (!parsed) Log::Warning("The server gave no date. {}", answer.error);
-        date.Resolve(parsed.value_or(DateTime::UtcNow()));
-    });
+    Services::Http().Send(HttpRequest::Get(Instance().url + std::string(path)),
+                          [date](Services::HttpResponse response) {
+                              const BackendAnswer answer(std::move(response));
+                              answer.LogBody();
+                              const auto parsed = answer.Ok() ? DateTime::Parse(answer.TextAt({"date"})) : std::nullopt;
+                              if (!parsed) Log::Warning("The server gave no date. {}", answer.error);
+                              date.Resolve(parsed.value_or(DateTime::UtcNow()));
+                          });
     return date;
 }
 

@@ -10,11 +10,14 @@ std::string ShownFriendName(const std::string& displayName, std::string_view fri
     if (displayName != "User") return displayName;
     constexpr size_t kIdDigits = 4;
     const std::string_view plural = Localization::GetLocalizedString("SOCIAL_FRIENDSSOLO", "SOCIAL");
-    return fmt::format("{}-{}", plural.substr(0, plural.size() - 1), friendId.substr(friendId.size() - std::min(friendId.size(), kIdDigits)));
+    return fmt::format("{}-{}", plural.substr(0, plural.size() - 1),
+                       friendId.substr(friendId.size() - std::min(friendId.size(), kIdDigits)));
 }
 
 void FriendRow::Describe(Schema<FriendRow>& schema) {
-    schema.Required("nameLabel", &FriendRow::nameLabel).Field("picture", &FriendRow::picture).Field("buttons", &FriendRow::buttons);
+    schema.Required("nameLabel", &FriendRow::nameLabel)
+        .Field("picture", &FriendRow::picture)
+        .Field("buttons", &FriendRow::buttons);
 }
 
 void FriendRow::Show(const std::string& id, const std::string& displayName) {
@@ -35,7 +38,8 @@ void FriendComponent::SetFriendInfo(const std::string& id, SocialData data) {
     Show(id, socialData.displayName);
 }
 
-void FriendComponent::SetFBFriendInfo(const std::string& id, const std::string& displayName, std::shared_ptr<const Sprite> portrait) {
+void FriendComponent::SetFBFriendInfo(const std::string& id, const std::string& displayName,
+                                      std::shared_ptr<const Sprite> portrait) {
     Show(id, displayName);
     if (picture) picture->SetSprite(std::move(portrait));
 }

@@ -1,4 +1,5 @@
-// The rows of the friend list and of the request lists. With no friends service, their buttons only switch themselves off.
+// The rows of the friend list and of the request lists. With no friends service, their buttons only switch themselves
+// off.
 #pragma once
 
 #include "app/backend/SocialData.h"

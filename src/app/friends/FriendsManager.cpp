@@ -124,7 +124,8 @@ void FriendsManager::LoadFriendStatistics(const SocialData& data) {
 
 void FriendsManager::ShowSummary(const SocialData& data) {
     for (Text* name : avatarName) name->SetText(data.displayName);
-    level->SetText(fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")), int64_t{data.level} + 1));
+    level->SetText(fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")),
+                               int64_t{data.level} + 1));
     levelProgress->SetFillAmount(data.levelProgress);
     cupsCompleted->SetText(Counter(data.cupsCompleted, "SOCIAL_CUPS"));
     itemsBought->SetText(Counter(data.itemsBought, "SOCIAL_ITEMS"));
@@ -167,13 +168,15 @@ void FriendsManager::ShowSocialFriends() {
 
 void FriendsManager::LoadFriendRequests(bool received) {
     ShowPage(friendRequestView, received ? "SOCIAL_RECEIVED" : "SOCIAL_SENT");
-    Bind(*backButton, previousView == EFriendsView::Friends ? &FriendsManager::LoadFriendList : &FriendsManager::LoadHomeView);
+    Bind(*backButton,
+         previousView == EFriendsView::Friends ? &FriendsManager::LoadFriendList : &FriendsManager::LoadHomeView);
     Bind(*actionButton, [this, received] { LoadFriendRequests(!received); });
     SetLabel(*actionButton, SocialText(received ? "SOCIAL_SENT" : "SOCIAL_RECEIVED"));
 }
 
 void FriendsManager::ShareID() {
-    Services::Phone().system->Share("Zuraz Udez ID", Localization::Format("SOCIAL_SHAREIDCOPY", kSheet, myGamesparksID->GetText()));
+    Services::Phone().system->Share("Zuraz Udez ID",
+                                    Localization::Format("SOCIAL_SHAREIDCOPY", kSheet, myGamesparksID->GetText()));
 }
 
 void FriendsManager::CopyID() {

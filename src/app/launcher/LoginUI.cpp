@@ -89,7 +89,8 @@ void LoginUI::UseLanguage(const std::string& code) {
 }
 
 void LoginUI::UseSystemLanguage() {
-    const ELanguages language = ParseEnum<ELanguages>(ToUpper(Services::Phone().system->Language())).value_or(ELanguages::EN);
+    const ELanguages language =
+        ParseEnum<ELanguages>(ToUpper(Services::Phone().system->Language())).value_or(ELanguages::EN);
     Prefs().SetString(PreferenceKeys::kLanguage, EnumName(language));
     UseLanguage(std::string(EnumName(language)));
 }
@@ -147,7 +148,8 @@ void LoginUI::ValidateAge() {
 void LoginUI::FinishCoppa() {
     coppaObject->SetActive(false);
     if (age >= kUnrestrictedAge) NotificationSystem::Instance().InitFirebaseMessagging();
-    if (!isOffline) EventManager::StartListening(EZurazUdezEvent::UnityAdsInitialized, this, &LoginUI::OnAdsReadyForNewDevice);
+    if (!isOffline)
+        EventManager::StartListening(EZurazUdezEvent::UnityAdsInitialized, this, &LoginUI::OnAdsReadyForNewDevice);
     adsInitializer->InitializeAdsSystem(age < kUnrestrictedAge);
     if (isOffline) {
         CreateSave();
@@ -186,7 +188,8 @@ Routine LoginUI::GoOnline() {
 void LoginUI::OnAdsReadyAfterLogin() {
     EventManager::StopListening(EZurazUdezEvent::UnityAdsInitialized, this, &LoginUI::OnAdsReadyAfterLogin);
     const Services::SignInService& signIn = *Services::Phone().signIn;
-    if (signIn.IsSocialInitialized() && !signIn.IsLoggedInToSocial() && !DataManager::LocalData().facebookAuthToken.empty()) {
+    if (signIn.IsSocialInitialized() && !signIn.IsLoggedInToSocial() &&
+        !DataManager::LocalData().facebookAuthToken.empty()) {
         socialLogin = StartRoutine(LogInToSocialAgain());
     }
 }

@@ -29,7 +29,8 @@ void BackStack::RemoveAndRunTop() {
 
 void BackStack::Pop() {
     if (Count() == 0) return;
-    Log::Debug("<color=orange>Poping action: {0}, {1} actions remaining</color>", Actions().back().owner->Type().name, Count() - 1);
+    Log::Debug("<color=orange>Poping action: {0}, {1} actions remaining</color>", Actions().back().owner->Type().name,
+               Count() - 1);
     RemoveAndRunTop();
 }
 

@@ -7,7 +7,8 @@ namespace ZurazUdez {
 class ScrollableBehavior : public Component {
 public:
     static void Describe(Schema<ScrollableBehavior>& schema) {
-        schema.Field("isStatic", &ScrollableBehavior::isStatic).Method("StartMovement", &ScrollableBehavior::StartMovement);
+        schema.Field("isStatic", &ScrollableBehavior::isStatic)
+            .Method("StartMovement", &ScrollableBehavior::StartMovement);
     }
 
     void StartMovement() {

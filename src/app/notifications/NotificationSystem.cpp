@@ -23,7 +23,8 @@ void NotificationSystem::InitFirebaseMessagging() {
     Services::Phone().notifications->StartPushMessaging({keepToken, noteMessage});
 }
 
-void NotificationSystem::SetLocalNotification(std::string title, std::string body, float delay, std::string icon, ENotificationType notificationType) {
+void NotificationSystem::SetLocalNotification(std::string title, std::string body, float delay, std::string icon,
+                                              ENotificationType notificationType) {
     if (Prefs().GetFloat(PreferenceKeys::kNotifications, 1) <= 0) return;
     const auto localize = [&](std::string_view titleKey, std::string_view bodyKey) {
         title = Localization::GetLocalizedString(titleKey, "NOTIFICATIONS");

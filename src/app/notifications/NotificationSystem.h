@@ -15,7 +15,8 @@ public:
 
     void InitFirebaseMessagging();
     // The two known types get their localised texts, whatever is passed. Nothing while notifications are switched off.
-    void SetLocalNotification(std::string title, std::string body, float delay, std::string icon, ENotificationType notificationType);
+    void SetLocalNotification(std::string title, std::string body, float delay, std::string icon,
+                              ENotificationType notificationType);
     void CancelNotifications(ENotificationType notificationType);
 };
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/wallet/Reward.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/patterns/MonoSingleton.h"
 
 namespace ZurazUdez {

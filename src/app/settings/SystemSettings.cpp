@@ -77,7 +77,8 @@ void SystemSettings::ChangeLanguage(int index) {
 }
 
 void SystemSettings::ShowLanguage() {
-    languageText->SetText(Localization::GetLocalizedString(fmt::format("SETTINGS_{}", EnumName(currentLanguage)), "SETTINGS"));
+    languageText->SetText(
+        Localization::GetLocalizedString(fmt::format("SETTINGS_{}", EnumName(currentLanguage)), "SETTINGS"));
 }
 
 void SystemSettings::ReplayTutorial() {

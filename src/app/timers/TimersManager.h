@@ -13,7 +13,9 @@ public:
     void StartTimer(std::string_view timerKey, float secondsToWait);
     // In seconds. A timer that is missing is started first: with the default duration if `secondsToWait` is negative.
     float GetTimeRemaining(std::string_view timerKey, float secondsToWait);
-    bool IsTimerDone(std::string_view timerKey, float secondsToWait) { return GetTimeRemaining(timerKey, secondsToWait) < 0; }
+    bool IsTimerDone(std::string_view timerKey, float secondsToWait) {
+        return GetTimeRemaining(timerKey, secondsToWait) < 0;
+    }
 
 private:
     float defaultSecondsToWait = 3600;

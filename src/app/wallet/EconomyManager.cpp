@@ -12,7 +12,9 @@ namespace {
 // Null for a currency that has no balance.
 int* BalanceOf(CurrencyType currency) {
     SaveGame& save = DataManager::LocalData();
-    return currency == CurrencyType::Coins ? &save.coins : currency == CurrencyType::Hard_Currency ? &save.gems : nullptr;
+    return currency == CurrencyType::Coins           ? &save.coins
+           : currency == CurrencyType::Hard_Currency ? &save.gems
+                                                     : nullptr;
 }
 
 void Change(CurrencyType currency, int64_t amount) {

@@ -1,4 +1,5 @@
-// The desktop's sign-in of both kinds: a dialog asks for a name and a passphrase, and the identity is derived from them.
+// The desktop's sign-in of both kinds: a dialog asks for a name and a passphrase, and the identity is derived from
+// them.
 #pragma once
 
 #include "services/signin/SignIn.h"

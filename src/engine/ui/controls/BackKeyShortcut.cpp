@@ -1,5 +1,5 @@
-// Makes the back key press the button on this object, whenever a finger could. Put it on a popup's way out: the key then
-// closes the popup that is on top, and goes no further.
+// Makes the back key press the button on this object, whenever a finger could. Put it on a popup's way out: the key
+// then closes the popup that is on top, and goes no further.
 #include "engine/input/Input.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/controls/Button.h"

@@ -123,7 +123,8 @@ void InputField::Edit(std::u32string_view edited, size_t newCaret) {
 }
 
 void InputField::Show() {
-    label->SetText(contentType == InputContent::Password ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text);
+    label->SetText(contentType == InputContent::Password ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•'))
+                                                         : text);
     label->SetCaret(editing ? std::optional(caret) : std::nullopt);
     if (placeholder) placeholder->SetEnabled(text.empty());
 }
