@@ -32,63 +32,23 @@ public:
     Transform& CachedTransform() const { return Pose(); }
 
     // On the object itself.
-    virtual Ref<RectTransform> CachedRectTransform() { return Own(_cachedRectTransform); }
-    template <class T = Rigidbody2D>
-    Ref<T> CachedRigidbody2D() {
-        return Own<T>(_cachedRigidbody2D);
-    }
-    template <class T = CharacterController>
-    Ref<T> CachedCharacterController() {
-        return Own<T>(_cachedCharacterController);
-    }
-    template <class T = Graphic>
-    Ref<T> CachedGraphic() {
-        return Own<T>(_cachedGraphic);
-    }
-    template <class T = PoolManaged>
-    Ref<T> CachedPoolManaged() {
-        return Own<T>(_CachedPoolManaged);
-    }
+    virtual Ref<RectTransform> CachedRectTransform();
+    Ref<Rigidbody2D> CachedRigidbody2D();
+    Ref<CharacterController> CachedCharacterController();
+    Ref<Graphic> CachedGraphic();
+    Ref<PoolManaged> CachedPoolManaged();
     // Adds one when there is none.
-    template <class T = AudioSource>
-    Ref<T> CachedAudioSource() {
-        if (!Own<T>(_cachedAudioSource)) _cachedAudioSource = &Object().template AddComponent<T>();
-        return _cachedAudioSource;
-    }
+    Ref<AudioSource> CachedAudioSource();
 
     // On the object, else on its active descendants.
-    template <class T = Renderer>
-    Ref<T> CachedRenderer() {
-        return OwnOrBelow<T>(_cachedRenderer);
-    }
-    template <class T = Animation>
-    Ref<T> CachedAnimation() {
-        return OwnOrBelow<T>(_cachedAnimation);
-    }
-    template <class T = Animator>
-    Ref<T> CachedAnimator() {
-        return OwnOrBelow<T>(_cachedAnimator);
-    }
-    template <class T = Collider>
-    Ref<T> CachedCollider() {
-        return OwnOrBelow<T>(_cachedCollider);
-    }
-    template <class T = Rigidbody>
-    Ref<T> CachedRigidbody() {
-        return OwnOrBelow<T>(_cachedRigidbody);
-    }
-    template <class T = Camera>
-    Ref<T> CachedCamera() {
-        return OwnOrBelow<T>(_cachedCamera);
-    }
-    template <class T = CanvasGroup>
-    Ref<T> CachedCanvasGroup() {
-        return OwnOrBelow<T>(_CachedCanvasGroup);
-    }
-    template <class T = FSM>
-    Ref<T> CachedFSM() {
-        return OwnOrBelow<T>(_cahcedFSM);
-    }
+    Ref<Renderer> CachedRenderer();
+    Ref<Animation> CachedAnimation();
+    Ref<Animator> CachedAnimator();
+    Ref<Collider> CachedCollider();
+    Ref<Rigidbody> CachedRigidbody();
+    Ref<Camera> CachedCamera();
+    Ref<CanvasGroup> CachedCanvasGroup();
+    Ref<FSM> CachedFSM();
 
 protected:
     // The same rule, for a subclass's own caches.
