@@ -258,13 +258,18 @@ struct Codec<Ref<T>> {
     }
 };
 
-// An asset by name; a described type may also be written in place.
+// An asset by name; a described type, or one with a ReadInPlace, may also be written in place.
 template <class T>
 struct Codec<std::shared_ptr<T>> {
     using Asset = std::remove_const_t<T>;
 
     static void Read(const Node& node, std::shared_ptr<T>& value, const LoadContext& context) {
-        if constexpr (Described<Asset>) {
+        if constexpr (requires { Asset::ReadInPlace(node); }) {
+            if (node.IsMap()) {
+                value = Asset::ReadInPlace(node);
+                return;
+            }
+        } else if constexpr (Described<Asset>) {
             if (node.IsMap()) {
                 auto asset = std::make_shared<Asset>();
                 Codec<Asset>::Read(node, *asset, context);

@@ -56,8 +56,8 @@ std::shared_ptr<Model> Model::LoadAsset(std::string_view name) {
 Model::Model(const Node& node)
     : root(ReadModel(node)),
       bones(ListBones(root)),
-      shade(node["shade"] ? node["shade"].Float() : kDefaultShade),
-      span(node["span"] ? node["span"].Float() : 0) {
+      shade(ReadValueOr(node["shade"], kDefaultShade)),
+      span(ReadValue<std::optional<float>>(node["span"])) {
     for (const Bone& bone : bones) {
         if (std::ranges::count(bones, bone.name, &Bone::name) > 1) node.Fail("two bones are named " + bone.name);
         if (bone.skinIndex >= Mesh::kMaxBones) node.Fail("too many bones carry parts");
@@ -90,9 +90,13 @@ bool Model::HasMovingParts() const {
     return std::ranges::any_of(bones, [](const Bone& bone) { return bone.skinIndex >= 0; });
 }
 
+const Bounds& Model::RoughBounds() const {
+    if (!roughBounds) roughBounds = MeasureModel(root);
+    return *roughBounds;
+}
+
 float Model::Span() const {
-    if (span == 0) span = Length(MeasureModel(root).Size());
-    return span;
+    return span ? *span : Length(RoughBounds().Size());
 }
 
 }  // namespace Engine

@@ -40,6 +40,8 @@ public:
     // Parents come before their children.
     const std::vector<Bone>& Bones() const { return bones; }
     bool HasMovingParts() const;
+    // Found without building a mesh, and without the parts that are seated on others.
+    const Bounds& RoughBounds() const;
     // The diagonal of its bounds, unless the file says otherwise. Levels of detail are in proportion to it.
     float Span() const;
 
@@ -49,7 +51,8 @@ private:
     ModelPart root;
     std::vector<Bone> bones;
     float shade;
-    mutable float span = 0;
+    std::optional<float> span;
+    mutable std::optional<Bounds> roughBounds;
     mutable Meshes meshes, skins;
 };
 

@@ -19,7 +19,7 @@ void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("fieldOfView", &Camera::fieldOfView).Field("orthographic", &Camera::orthographic);
     schema.Field("orthographicSize", &Camera::orthographicSize);
     schema.Field("nearPlane", &Camera::nearPlane).Field("farPlane", &Camera::farPlane);
-    schema.Field("depth", &Camera::depth).Field("cullingMask", &Camera::cullingMask);
+    schema.Field("closeUp", &Camera::closeUp).Field("depth", &Camera::depth).Field("cullingMask", &Camera::cullingMask);
     schema.Field("clear", &Camera::clear).Field("backgroundColor", &Camera::backgroundColor);
 }
 
@@ -126,7 +126,8 @@ View Camera::MakeView(const Environment* environment) const {
             .nearPlane = nearPlane,
             .farPlane = farPlane,
             .lighting = environment ? environment->GetLighting() : StudioLighting(Pose().Rotation()),
-            .time = Time::Now()};
+            .time = Time::Now(),
+            .isCloseUp = closeUp};
 }
 
 const RenderTexture& Camera::Buffer(size_t index) {

@@ -57,6 +57,9 @@ public:
     std::optional<float> aspect;
     std::optional<Mat4> projection;
 
+    // Shows models in their highest detail, for a showroom.
+    bool closeUp = false;
+
     // Lower depths draw first.
     float depth = 0;
     LayerMask cullingMask = LayerMask::All();

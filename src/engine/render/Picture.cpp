@@ -79,7 +79,7 @@ void Picture::SetSubject(const Node& node) {
 
 Bitmap Picture::Paint() const {
     const Quat rotation = Euler(pitch, yaw, roll);
-    View view{.worldToCamera = WorldToCamera({}, rotation), .lighting = StudioLighting(rotation)};
+    View view{.worldToCamera = WorldToCamera({}, rotation), .lighting = StudioLighting(rotation), .isCloseUp = true};
     std::vector<DrawItem> items;
     for (Drawable* drawable : subject->GetComponentsInChildren<Drawable>()) {
         if (drawable->IsEnabled() && !drawable->WorldBounds().IsEmpty()) drawable->Collect(view, 0, items);

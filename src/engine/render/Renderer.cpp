@@ -27,8 +27,12 @@ void Renderer::SetMaterial(std::shared_ptr<Material> newMaterial) {
     material = std::move(newMaterial);
 }
 
-void Renderer::Collect(const View&, float distance, std::vector<DrawItem>& items) {
-    items.push_back({.mesh = farMesh && distance > farDistance ? farMesh.get() : mesh.get(),
+const Mesh* Renderer::MeshFor(const View&, float distance) const {
+    return farMesh && distance > farDistance ? farMesh.get() : mesh.get();
+}
+
+void Renderer::Collect(const View& view, float distance, std::vector<DrawItem>& items) {
+    items.push_back({.mesh = MeshFor(view, distance),
                      .material = SharedMaterial().get(),
                      .toWorld = Pose().Matrix(),
                      .distance = distance});
@@ -51,6 +55,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 std::span<const Mat4> SkinnedMeshRenderer::BonesToWorld() {
+    if (bones.empty()) return Renderer::BonesToWorld();
     matrices.resize(bones.size());
     std::ranges::transform(bones, matrices.begin(), [&](const Transform* bone) {
         const bool shown = bone && bone->Object().IsActiveSelf();
@@ -61,7 +66,7 @@ std::span<const Mat4> SkinnedMeshRenderer::BonesToWorld() {
 
 void SkinnedMeshRenderer::Collect(const View& view, float distance, std::vector<DrawItem>& items) {
     Renderer::Collect(view, distance, items);
-    items.back().bonesToWorld = BonesToWorld();
+    if (!bones.empty()) items.back().bonesToWorld = BonesToWorld();
 }
 
 }  // namespace Engine

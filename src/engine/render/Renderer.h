@@ -17,6 +17,8 @@ public:
     const std::shared_ptr<Material>& OwnMaterial();
     void SetMaterial(std::shared_ptr<Material> newMaterial);
 
+    // What it shows in that view, if anything.
+    virtual const Mesh* MeshFor(const View& view, float distance) const;
     // One matrix for each bone of the mesh. It lasts until the next call.
     virtual std::span<const Mat4> BonesToWorld() { return {&Pose().Matrix(), 1}; }
     void Collect(const View& view, float distance, std::vector<DrawItem>& items) override;

@@ -46,19 +46,24 @@ Sprite FromSvg(const std::string& name) {
 }
 
 // Its subject is not even loaded until the picture is drawn.
-Sprite FromPicture(const std::string& name) {
-    const Vec2i size = ReadValueOr(Resources::Document(name, Picture::kExtension)["size"], Picture().size);
-    const auto paint = [=] { return Resources::Load<Picture>(name)->Paint(); };
+Sprite FromPicture(const Node& picture) {
+    const Vec2i size = ReadValueOr(picture["size"], Picture().size);
+    const auto paint = [=] { return ReadValue<Picture>(picture).Paint(); };
     return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps})};
 }
 
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(std::string_view name) {
-    const auto read = Resources::Find(name, Picture::kExtension) ? FromPicture : FromSvg;
-    auto sprite = std::make_shared<Sprite>(read(std::string(name)));
+    auto sprite = Resources::Find(name, Picture::kExtension)
+                      ? ReadInPlace(Resources::Document(name, Picture::kExtension))
+                      : std::make_shared<Sprite>(FromSvg(std::string(name)));
     sprite->name = name.substr(name.rfind('/') + 1);
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::ReadInPlace(const Node& picture) {
+    return std::make_shared<Sprite>(FromPicture(picture));
 }
 
 std::shared_ptr<Texture> Texture::LoadAsset(std::string_view name) {

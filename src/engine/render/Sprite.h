@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Node;
+
 // The margins that keep their size when a sprite is stretched as nine slices, in the units of Sprite::Size().
 struct SpriteBorder {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -16,6 +18,8 @@ struct Sprite {
     static constexpr std::string_view kExtension = ".svg";
     // From <name>.svg, whose root may state data-border="left top right bottom", or from <name>.picture.yaml.
     static std::shared_ptr<Sprite> LoadAsset(std::string_view name);
+    // A picture that is written where the sprite is wanted.
+    static std::shared_ptr<Sprite> ReadInPlace(const Node& picture);
 
     Vec2 Size() const { return texture ? Vec2(texture->Size()) * uv.Size() : Vec2(0); }
 

@@ -35,6 +35,8 @@ struct View {
     Lighting lighting;
     // Seconds, for shaders that move.
     float time = 0;
+    // Models are shown in their highest detail.
+    bool isCloseUp = false;
 };
 
 inline Mat4 WorldToCamera(Vec3 position, Quat rotation) {

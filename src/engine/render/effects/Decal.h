@@ -25,7 +25,7 @@ public:
     float maxAngle = 80;
 
 private:
-    void Build();
+    void Build(const View& view);
 
     Mesh mesh;
     std::optional<Material> look;
