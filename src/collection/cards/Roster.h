@@ -1,13 +1,22 @@
-// The drivers, karts and tires that can be collected. Saves and team ids store the values, so members are only ever
-// added at the end.
+// Everyone and everything that can be in a team. The member names are saved, in the names of cards and of owned items,
+// and the values make up the ids.
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace ZurazUdez {
+
+// The kind of a card or a team part: the hundreds of its number.
+enum class CardType { Character = 100, Kart = 200, Tires = 300 };
+
+constexpr Engine::EnumRange RangeOf(CardType) {
+    return {100, 300};
+}
 
 // The theme of a roster entry.
 enum class CharacterType { NONE, Classic, Wrestler, Catrina, Halloween, Christmas, ReyesMagos, SanValentin };
 
-// A driver in costume is named after the theme and the driver. NONE is a gap: it has no entry and no card.
+// NONE is a gap: it has no entry and no card.
 enum class MiniCharacters {
     Avatar,
     Delna,
@@ -55,7 +64,7 @@ enum class MiniCharacters {
     ReyesMagosVreo,
     SanValentinTulso,
     Osva,
-    WrestlerOsva
+    WrestlerOsva,
 };
 
 enum class MiniKarts {
@@ -77,10 +86,10 @@ enum class MiniKarts {
     Osva,
     Combi,
     Train,
-    Airplane
+    Airplane,
 };
 
-// The default tires are never a card.
+// The default tires have no card.
 enum class MiniTires {
     Default,
     Avatar,
@@ -107,7 +116,25 @@ enum class MiniTires {
     WhiteTire,
     Twirl,
     Gold,
-    TireFat
+    TireFat,
+};
+
+// The kind and look of a card pack.
+enum class PackType {
+    None,
+    Characters,
+    Karts,
+    Tires,
+    LevelUp,
+    Store_Purple,
+    Store_Green,
+    Store_Blue,
+    Wrestlers,
+    Catrinas,
+    Halloween,
+    ZorbettoBundle,
+    Christmas,
+    SanValentin,
 };
 
 }  // namespace ZurazUdez
