@@ -79,13 +79,6 @@ void Photograph(const std::string& name, const Options& options, std::vector<Bit
     }
 }
 
-Bitmap Tiled(std::span<const Bitmap> cells, const Options& options) {
-    const int count = static_cast<int>(cells.size()), columns = std::clamp(count, 1, options.columns);
-    Bitmap sheet(Vec2i(columns, (count + columns - 1) / columns) * options.size, kBackground);
-    for (int i = 0; i < count; ++i) sheet.Paste(cells[i], Vec2i(i % columns, i / columns) * options.size);
-    return sheet;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,5 +105,5 @@ int main(int argc, char** argv) {
             Log::Error("{}", error.what());
         }
     }
-    return Tiled(cells, options).SavePng(options.file) && Log::ErrorCount() == 0 ? 0 : 1;
+    return !cells.empty() && Bitmap::Tiled(cells, options.columns, kBackground).SavePng(options.file) && Log::ErrorCount() == 0 ? 0 : 1;
 }

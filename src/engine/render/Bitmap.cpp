@@ -57,6 +57,15 @@ void Bitmap::Paste(const Bitmap& source, Vec2i corner) {
     }
 }
 
+Bitmap Bitmap::Tiled(std::span<const Bitmap> cells, int columns, Color background) {
+    const int count = static_cast<int>(cells.size());
+    columns = std::min(columns, count);
+    const Vec2i cell = cells.front().Size();
+    Bitmap sheet(Vec2i(columns, (count + columns - 1) / columns) * cell, background);
+    for (int i = 0; i < count; ++i) sheet.Paste(cells[i], Vec2i(i % columns, i / columns) * cell);
+    return sheet;
+}
+
 Bitmap Bitmap::Shrunk(int factor) const {
     Bitmap small(size / factor);
     for (int y = 0; y < small.Height(); ++y) {

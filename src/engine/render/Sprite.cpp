@@ -52,12 +52,26 @@ Sprite FromPicture(const Node& picture) {
     return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps})};
 }
 
+auto& Suppliers() {
+    static std::vector<std::shared_ptr<Texture> (*)(std::string_view)> suppliers;
+    return suppliers;
+}
+
+Sprite FromAnySource(const std::string& name) {
+    for (const auto supply : Suppliers()) {
+        if (std::shared_ptr<Texture> texture = supply(name)) return {.texture = std::move(texture)};
+    }
+    return Resources::Find(name, Picture::kExtension) ? FromPicture(Resources::Document(name, Picture::kExtension)) : FromSvg(name);
+}
+
 }  // namespace
 
+Sprite::Supplier::Supplier(std::shared_ptr<Texture> (*supply)(std::string_view name)) {
+    Suppliers().push_back(supply);
+}
+
 std::shared_ptr<Sprite> Sprite::LoadAsset(std::string_view name) {
-    auto sprite = Resources::Find(name, Picture::kExtension)
-                      ? ReadInPlace(Resources::Document(name, Picture::kExtension))
-                      : std::make_shared<Sprite>(FromSvg(std::string(name)));
+    auto sprite = std::make_shared<Sprite>(FromAnySource(std::string(name)));
     sprite->name = name.substr(name.rfind('/') + 1);
     return sprite;
 }

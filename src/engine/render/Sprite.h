@@ -20,6 +20,11 @@ struct Sprite {
     static std::shared_ptr<Sprite> LoadAsset(std::string_view name);
     // A picture that is written where the sprite is wanted.
     static std::shared_ptr<Sprite> ReadInPlace(const Node& picture);
+    // One constant of this type in a source file supplies the sprites that code paints: it is asked for every name
+    // first, and answers nothing for those that are not its own.
+    struct Supplier {
+        explicit Supplier(std::shared_ptr<Texture> (*supply)(std::string_view name));
+    };
 
     Vec2 Size() const { return texture ? Vec2(texture->Size()) * uv.Size() : Vec2(0); }
 

@@ -1,0 +1,60 @@
+// Sets a theme's props around a road by their rules. None stands on the road, in the water or in another, so the
+// rules that come first get the best places.
+#pragma once
+
+#include "engine/math/Random.h"
+#include "race/track/scenery/SceneryBatch.h"
+#include "race/track/scenery/Terrain.h"
+
+namespace ZurazUdez {
+
+struct TrackTheme;
+
+// A landmark, and the distance along the road from which a driver has it ahead.
+struct Sight {
+    Vec3 position;
+    float seenFrom = 0;
+};
+
+class PropPlacer {
+public:
+    // The width between the barriers for which things that span the road are modelled.
+    static constexpr float kSpanWidth = 48;
+
+    PropPlacer(const Road& road, const RoadMap& map, Terrain& terrain, const TrackTheme& theme, SceneryBatch& batch,
+               uint64_t seed);
+
+    void Place(const PropRule& rule);
+    const std::vector<Sight>& Sights() const { return sights; }
+
+private:
+    struct Prop {
+        const PropRule& rule;
+        const Model* model;
+        float scale, radius;
+    };
+
+    void PlaceRow(const PropRule& rule);
+    void PlaceScatter(const PropRule& rule);
+    void PlaceSpans(const PropRule& rule);
+    void PlaceLandmark(const PropRule& rule);
+
+    Prop Draw(const PropRule& rule);
+    std::vector<float> Stops(const PropRule& rule) const;
+    // Where it would stand at that gap beside the road; nothing if it cannot.
+    std::optional<Vec3> Site(const Prop& prop, float distance, float side, float gap) const;
+    Quat Turn(const PropRule& rule, float distance, float side);
+    void Stand(const Prop& prop, Vec3 position, Quat rotation);
+    void Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale);
+
+    const Road& road;
+    const RoadMap& map;
+    Terrain& terrain;
+    const TrackTheme& theme;
+    SceneryBatch& batch;
+    RandomGenerator random;
+    std::vector<Vec3> footprints;  // x, radius, z
+    std::vector<Sight> sights;
+};
+
+}  // namespace ZurazUdez
