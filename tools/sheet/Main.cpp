@@ -105,5 +105,8 @@ int main(int argc, char** argv) {
             Log::Error("{}", error.what());
         }
     }
-    return !cells.empty() && Bitmap::Tiled(cells, options.columns, kBackground).SavePng(options.file) && Log::ErrorCount() == 0 ? 0 : 1;
+    return !cells.empty() && Bitmap::Tiled(cells, options.columns, kBackground).SavePng(options.file) &&
+                   Log::ErrorCount() == 0
+               ? 0
+               : 1;
 }

@@ -46,18 +46,21 @@ void PrintCost(Runtime& runtime, Camera& camera, const Road& road) {
         const auto start = std::chrono::steady_clock::now();
         runtime.RunFrame(true);
         Shared<Graphics>().Finish();
-        microseconds.push_back(static_cast<int>((std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1)));
+        microseconds.push_back(
+            static_cast<int>((std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1)));
         triangles.push_back(Shared<Graphics>().Statistics().triangles);
         drawCalls.push_back(Shared<Graphics>().Statistics().drawCalls);
     }
-    for (auto [name, values] : {std::pair("triangles", triangles), {"draw calls", drawCalls}, {"microseconds", microseconds}}) {
+    for (auto [name, values] :
+         {std::pair("triangles", triangles), {"draw calls", drawCalls}, {"microseconds", microseconds}}) {
         std::ranges::sort(values);
         fmt::print("{:<14} median {:>7}  most {:>7}\n", name, values[values.size() / 2], values.back());
     }
 }
 
 std::vector<Bitmap> Tour(Runtime& runtime, ETracks track, const Options& options) {
-    const Road& road = BuildCourse(TracksInfo::GetTrackScene(track, static_cast<ETrackVariation>(options.variation - 1)));
+    const Road& road =
+        BuildCourse(TracksInfo::GetTrackScene(track, static_cast<ETrackVariation>(options.variation - 1)));
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
     camera.nearPlane = 0.5f;
     camera.farPlane = 2000;

@@ -61,7 +61,8 @@ Sprite FromAnySource(const std::string& name) {
     for (const auto supply : Suppliers()) {
         if (std::shared_ptr<Texture> texture = supply(name)) return {.texture = std::move(texture)};
     }
-    return Resources::Find(name, Picture::kExtension) ? FromPicture(Resources::Document(name, Picture::kExtension)) : FromSvg(name);
+    return Resources::Find(name, Picture::kExtension) ? FromPicture(Resources::Document(name, Picture::kExtension))
+                                                      : FromSvg(name);
 }
 
 }  // namespace

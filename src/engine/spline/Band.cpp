@@ -7,7 +7,8 @@ void AddBand(Mesh& mesh, std::span<const RailPoint> left, std::span<const RailPo
     Mesh band;
     for (size_t i = 0; i < left.size(); ++i) {
         const size_t before = i == 0 ? 0 : i - 1, after = std::min(i + 1, left.size() - 1);
-        const Vec3 along = left[after].position + right[after].position - left[before].position - right[before].position;
+        const Vec3 along =
+            left[after].position + right[after].position - left[before].position - right[before].position;
         const Vec3 normal = Normalized(Cross(along, right[i].position - left[i].position));
         for (const RailPoint& point : {left[i], right[i]}) {
             band.positions.push_back(point.position);

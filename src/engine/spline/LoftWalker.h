@@ -7,8 +7,6 @@ namespace Engine {
 
 class LoftWalker : public Component {
 public:
-    static constexpr int kOrder = kEngineOrder;
-
     static void Describe(Schema<LoftWalker>& schema);
 
     // Does nothing without a loft.

@@ -87,7 +87,8 @@ void TrackBuilder::LayGates(Track& track) {
             if (const auto found = std::ranges::find_if(*spots, isNear); found != spots->end()) obstacle = *found;
         }
         if (!obstacle) continue;
-        chain.waypointAdjustments.push_back({gate, -Sign(obstacle->y) * kDetourShift * road->At(distance).edge, kDetourScale});
+        chain.waypointAdjustments.push_back(
+            {gate, -Sign(obstacle->y) * kDetourShift * road->At(distance).edge, kDetourScale});
     }
 }
 
@@ -117,7 +118,8 @@ void TrackBuilder::LaySlowVerges() {
     for (int i = 0; i < count; ++i) {
         const float from = road->Length() * i / count, to = road->Length() * (i + 1) / count - kSlowZoneGap;
         if (road->IsBridge(from) && road->IsBridge(to)) continue;
-        for (const float side : {-1.f, 1.f}) SetShape(Instantiate(*slowVerge, &verges), VergeSheet(*road, from, to, side));
+        for (const float side : {-1.f, 1.f})
+            SetShape(Instantiate(*slowVerge, &verges), VergeSheet(*road, from, to, side));
     }
 }
 

@@ -36,10 +36,12 @@ void AddItems(const SceneryPiece& piece, Vec3 eye, std::vector<DrawItem>& items)
     }
 }
 
-void Photograph(const RenderTexture& target, const Road& road, const TrackLayout& layout, size_t sightIndex, float turn) {
+void Photograph(const RenderTexture& target, const Road& road, const TrackLayout& layout, size_t sightIndex,
+                float turn) {
     const std::vector<SceneryPiece> roadPieces = BuildRoadPieces(road, *layout.theme);
     const Surroundings around = BuildSurroundings(road, *layout.theme, layout.Seed());
-    const Sight sight = around.sights.empty() ? Sight{road.At(0).center, -80} : around.sights[sightIndex % around.sights.size()];
+    const Sight sight =
+        around.sights.empty() ? Sight{road.At(0).center, -80} : around.sights[sightIndex % around.sights.size()];
     const Vec3 eye = road.At(sight.seenFrom).center + kUp * kEyeHeight;
     const Quat rotation = AngleAxis(turn, kUp) * LookRotation(sight.position + kUp * kAimHeight - eye);
 
@@ -55,7 +57,9 @@ void Photograph(const RenderTexture& target, const Road& road, const TrackLayout
                     .position = eye,
                     .lighting = environment.GetLighting()};
     const Frustum frustum(view.WorldToClip());
-    std::erase_if(items, [&](const DrawItem& item) { return !frustum.Intersects(item.mesh->GetBounds().Transformed(item.toWorld)); });
+    std::erase_if(items, [&](const DrawItem& item) {
+        return !frustum.Intersects(item.mesh->GetBounds().Transformed(item.toWorld));
+    });
     environment.CollectSky(items);
     SortForDrawing(items);
     Shared<Device>().Draw(target, view, {Color::Black(), true}, items);
@@ -65,7 +69,8 @@ void Photograph(const RenderTexture& target, const Road& road, const TrackLayout
 void DrawPlan(const RenderTexture& target, const Road& road) {
     constexpr float kHeightShare = 0.62f, kCenterShare = 0.76f;
     constexpr float kOutline = 30, kRibbon = 17, kMarkLength = 22;
-    constexpr Color kInk = Color::FromRgb(0x2B1B3D), kCream = Color::FromRgb(0xFFF4DC), kMagenta = Color::FromRgb(0xE6337F);
+    constexpr Color kInk = Color::FromRgb(0x2B1B3D), kCream = Color::FromRgb(0xFFF4DC),
+                    kMagenta = Color::FromRgb(0xE6337F);
     const Vec2 size = target.Size();
     const Vec3 extent = RoadMap(road).Extent().Size();
     const float scale = size.y * kHeightShare / std::max(extent.x, extent.z);
@@ -76,7 +81,8 @@ void DrawPlan(const RenderTexture& target, const Road& road) {
 
     DrawList list;
     const auto add = [&](float from, float to, float half, Color color) {
-        list.AddPolygon({}, std::array{corner(from, -half, color), corner(to, -half, color), corner(to, half, color), corner(from, half, color)});
+        list.AddPolygon({}, std::array{corner(from, -half, color), corner(to, -half, color), corner(to, half, color),
+                                       corner(from, half, color)});
     };
     for (const auto& [half, color] : {std::pair(kOutline, kInk), std::pair(kRibbon, kCream)}) {
         for (size_t i = 1; i < road.Cuts().size(); ++i) add(road.Cuts()[i - 1], road.Cuts()[i], half, color);
@@ -101,7 +107,8 @@ std::shared_ptr<Texture> SupplyPicture(std::string_view name) {
     const std::optional<ETracks> track = ParseEnum<ETracks>(words.front());
     const std::optional<ETrackVariation> variation = ParseEnum<ETrackVariation>(words.back());
     if (!track || name != TrackPictureName(*track, variation)) return nullptr;
-    return std::make_shared<Texture>(kSize, [=] { return PaintPicture(*track, variation); }, Sampling{TextureFilter::Mipmaps});
+    return std::make_shared<Texture>(
+        kSize, [=] { return PaintPicture(*track, variation); }, Sampling{TextureFilter::Mipmaps});
 }
 
 const Sprite::Supplier supplier(SupplyPicture);

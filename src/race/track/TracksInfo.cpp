@@ -34,7 +34,8 @@ void TrackInfo::Describe(Schema<TrackInfo>& schema) {
 
 float TrackInfo::AverageLapTime(ETrackVariation variation) const {
     const auto found = std::ranges::find(variations, variation, &TrackVariationInfo::variation);
-    if (found == variations.end()) throw ContentError(fmt::format("{} has no {}", EnumName(track), EnumName(variation)));
+    if (found == variations.end())
+        throw ContentError(fmt::format("{} has no {}", EnumName(track), EnumName(variation)));
     return found->averageLapTime;
 }
 

@@ -39,7 +39,9 @@ public:
     static const TracksInfo* Instance();
 
     static const TrackInfo& GetBaseTrackInfo(ETracks track);
-    static SceneObject* GetTrackSlowdownerParticles(ETracks track) { return GetBaseTrackInfo(track).slowdownerParticles; }
+    static SceneObject* GetTrackSlowdownerParticles(ETracks track) {
+        return GetBaseTrackInfo(track).slowdownerParticles;
+    }
     static const std::string& GetLocalizedTrackName(ETracks track);
     // Nothing for a name that no entry has, letter for letter.
     static std::optional<ETracks> GetETrackEnum(std::string_view trackBD);

@@ -59,7 +59,8 @@ void WaypointManager::ChooseBestSides() {
     for (int i = 1; i < total - 1; ++i) {
         const Waypoint* gate = waypoints[i];
         if (std::abs(gate->Pose().EulerAngles().y - reference->Pose().EulerAngles().y) <= angleTreshold) continue;
-        const bool leftIsShorter = Distance(reference->Left(), gate->Left()) < Distance(reference->Right(), gate->Right());
+        const bool leftIsShorter =
+            Distance(reference->Left(), gate->Left()) < Distance(reference->Right(), gate->Right());
         sides.keys.push_back({static_cast<float>(i), leftIsShorter ? 0.f : 1.f});
         reference = gate;
     }

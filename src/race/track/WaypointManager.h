@@ -1,5 +1,6 @@
 // The chain of gates by which karts measure their progress and racers and homing items steer.
-// It is a ring over all its gates but the last, which stands where the first does: so a reversed chain starts there too.
+// It is a ring over all its gates but the last, which stands where the first does: so a reversed chain starts there
+// too.
 #pragma once
 
 #include "race/track/Waypoint.h"

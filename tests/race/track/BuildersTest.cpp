@@ -28,7 +28,9 @@ protected:
     }
 
     SceneObject& Instancer(std::string_view fields) {
-        return BuildOnLoft(fmt::format("MegaLoftInstancer: {{surfaceLoft: .., surfaceLayer: 0, templateToSpawn: {{template: Post}}, {}}}", fields));
+        return BuildOnLoft(fmt::format(
+            "MegaLoftInstancer: {{surfaceLoft: .., surfaceLayer: 0, templateToSpawn: {{template: Post}}, {}}}",
+            fields));
     }
 
     static std::vector<Vec3> Places(const SceneObject& builder) {
@@ -46,8 +48,10 @@ TEST_F(BuildersTest, AnInstancerFillsItsRangesButNotTheirEnd) {
 
 TEST_F(BuildersTest, AnInstancerCountsInUnitsAndAcross) {
     const SceneObject& builder = Instancer(
-        "count: 2, crossCount: 2, startCrossAlpha: 0.2, endCrossAlpha: 0.8, mode: Distance, startDistance: 10, length: 100, offset: 2");
-    EXPECT_THAT(Places(builder), testing::ElementsAre(IsAt(Vec3(2, 3, 10)), IsAt(Vec3(8, 3, 10)), IsAt(Vec3(2, 3, 60)), IsAt(Vec3(8, 3, 60))));
+        "count: 2, crossCount: 2, startCrossAlpha: 0.2, endCrossAlpha: 0.8, mode: Distance, startDistance: 10, length: "
+        "100, offset: 2");
+    EXPECT_THAT(Places(builder), testing::ElementsAre(IsAt(Vec3(2, 3, 10)), IsAt(Vec3(8, 3, 10)), IsAt(Vec3(2, 3, 60)),
+                                                      IsAt(Vec3(8, 3, 60))));
     EXPECT_EQ(builder.Children().back()->Name(), "Post03");
 }
 
@@ -59,7 +63,8 @@ TEST_F(BuildersTest, DroppedCopiesStandSquareOnTheGround) {
 
 TEST_F(BuildersTest, CopiesFollowAChangedLoftAndAreNeverDoubled) {
     SceneObject& builder = BuildOnLoft(
-        "MegaLoftSpawn: {surfaceLoft: .., surfaceLayer: 0, templateToSpawn: {template: Post}, crossalpha: 1, startAlpha: 0.5}");
+        "MegaLoftSpawn: {surfaceLoft: .., surfaceLayer: 0, templateToSpawn: {template: Post}, crossalpha: 1, "
+        "startAlpha: 0.5}");
     Loft& loft = *builder.GetComponentInParent<Loft>();
     loft.layers[0].section.back().x = 30;
     loft.rebuild = true;
@@ -68,12 +73,14 @@ TEST_F(BuildersTest, CopiesFollowAChangedLoftAndAreNeverDoubled) {
 }
 
 TEST_F(BuildersTest, AShapeWalkerGainsItsOffsetAlongThePath) {
-    EXPECT_THAT(BuildOnLoft("MegaShapeWalk: {megaShape: .., alpha: 0.25, offset: [0, 8, 0]}").Pose().Position(), IsAt(Vec3(0, 2, 250)));
+    EXPECT_THAT(BuildOnLoft("MegaShapeWalk: {megaShape: .., alpha: 0.25, offset: [0, 8, 0]}").Pose().Position(),
+                IsAt(Vec3(0, 2, 250)));
 }
 
 TEST(BezierSpline, DistancesWrapOrClamp) {
     using enum Spline::BaseSpline::SplineWrapMode;
-    for (const auto& [mode, position, wrapped] : {std::tuple(Loop, -3.f, 7.f), {Loop, 25, 5}, {Loop, -10, 10}, {Once, -3, 0}, {Once, 25, 10}}) {
+    for (const auto& [mode, position, wrapped] :
+         {std::tuple(Loop, -3.f, 7.f), {Loop, 25, 5}, {Loop, -10, 10}, {Once, -3, 0}, {Once, 25, 10}}) {
         EXPECT_FLOAT_EQ(Spline::SplineUtil::WrapPosition(mode, position, 10), wrapped) << position;
     }
 }

@@ -44,7 +44,8 @@ TEST_F(TrackTest, InBothDirectionsTheGridStandsBehindARingOfGatesOnTheRoad) {
         for (const Waypoint* gate : gates) {
             const Vec3 onward = chain.GetNextWaypoint(gate)->Pose().Position() - gate->Pose().Position();
             ASSERT_GT(Dot(gate->Pose().Forward(), onward), 18);
-            for (const Vec3& end : {gate->Left(), gate->Right()}) ASSERT_NEAR(TrackUtils::GetHit(end, 1).point.y, end.y, 0.3f);
+            for (const Vec3& end : {gate->Left(), gate->Right()})
+                ASSERT_NEAR(TrackUtils::GetHit(end, 1).point.y, end.y, 0.3f);
         }
     }
 }
@@ -54,13 +55,17 @@ TEST_F(TrackTest, TheRacingLineTakesTheInsideAndPassesHazardsBy) {
         track.SetReverse(reversed);
         int bendGates = 0, insideGates = 0;
         for (const Waypoint* gate : chain.Waypoints()) {
-            const float turn = TheRoad().At(TrackUtils::GetDistanceInTrack(gate->Pose())).curvature * (reversed ? -1 : 1);
+            const float turn =
+                TheRoad().At(TrackUtils::GetDistanceInTrack(gate->Pose())).curvature * (reversed ? -1 : 1);
             bendGates += std::abs(turn) > 0.015f;
             insideGates += std::abs(turn) > 0.015f && (gate->bestSide - 0.5f) * turn > 0;
             for (const SceneObject* hazard : FindObjectsWithTag("HitObj")) {
                 const Vec3 local = gate->Pose().InverseTransformPoint(hazard->Pose().Position());
                 const Vec3 nearest = Lerp(gate->Left(), gate->Right(), local.x < 0 ? 0.f : 1.f);
-                if (Length(local) < 25) EXPECT_GT(Distance(gate->Pose().Position(), hazard->Pose().Position()) - Distance(gate->Pose().Position(), nearest), 3);
+                if (Length(local) < 25)
+                    EXPECT_GT(Distance(gate->Pose().Position(), hazard->Pose().Position()) -
+                                  Distance(gate->Pose().Position(), nearest),
+                              3);
             }
         }
         EXPECT_GT(insideGates, bendGates * 0.9f);
@@ -72,12 +77,14 @@ TEST_F(TrackTest, WallsCloseTheRoadAndOnlyItsVergesSlow) {
     const LayerMask walls = LayerMask::Named({"Walls"});
     int samples = 0, slowVerges = 0;
     const auto slows = [](Vec3 ground) {
-        return std::ranges::any_of(Physics::OverlapSphere(ground + kUp, 1), [](Collider* each) { return each->Object().Name() == "Slow Verge"; });
+        return std::ranges::any_of(Physics::OverlapSphere(ground + kUp, 1),
+                                   [](Collider* each) { return each->Object().Name() == "Slow Verge"; });
     };
     for (float distance = 0; distance < TheRoad().Length(); distance += 9) {
         const RoadStation station = TheRoad().At(distance);
         for (const float side : {-1.f, 1.f}) {
-            const auto hit = Physics::Raycast({station.center + kUp * 8.f, station.Heading() * kRight * side}, 40, walls);
+            const auto hit =
+                Physics::Raycast({station.center + kUp * 8.f, station.Heading() * kRight * side}, 40, walls);
             ASSERT_TRUE(hit && hit->collider->Tag() == "Wall") << distance;
             ASSERT_FALSE(slows(station.At(side * (station.edge + Road::kKerbWidth / 2)))) << distance;
             slowVerges += slows(station.At(side * (station.barrier - 1.5f)));
@@ -110,7 +117,9 @@ TEST_F(TrackTest, TheCatalogueKnowsBackendNamesLetterForLetter) {
 }
 
 TEST_F(TrackTest, EachLayoutHasItsOwnPicture) {
-    const auto pixels = [](std::string_view name) { return Resources::Load<Sprite>(name)->texture->Pixels().EncodePng(); };
+    const auto pixels = [](std::string_view name) {
+        return Resources::Load<Sprite>(name)->texture->Pixels().EncodePng();
+    };
     EXPECT_NE(pixels("Tracks/Track-Rio-Variation2"), pixels(TrackPictureName(ETracks::Rio)));
     EXPECT_THROW(pixels("Tracks/Track-Rio-Variation5"), ContentError);
 }

@@ -19,7 +19,9 @@ void BezierSpline::Describe(Schema<BezierSpline>& schema) {
 
 BezierSplinePoint BezierSpline::WithHandles(int index) const {
     const int count = static_cast<int>(m_points.size());
-    const auto at = [&](int i) { return m_points[m_wrapmode == SplineWrapMode::Loop ? Wrap(i, count) : std::clamp(i, 0, count - 1)]; };
+    const auto at = [&](int i) {
+        return m_points[m_wrapmode == SplineWrapMode::Loop ? Wrap(i, count) : std::clamp(i, 0, count - 1)];
+    };
     BezierSplinePoint point = at(index);
     switch (point.m_type) {
         case SplinePointType::Corner: point.m_nextctrl = point.m_point; break;
@@ -90,8 +92,11 @@ float BezierSpline::ParameterAt(const BezierSplineSegment& segment, float segpos
 }
 
 int BezierSpline::FindSegment(float offset) const {
-    const auto holds = [&](const BezierSplineSegment& each) { return each.m_startlen <= offset && offset < each.m_endlen; };
-    return std::min(static_cast<int>(std::ranges::find_if(m_segments, holds) - m_segments.begin()), GetSegmentCount() - 1);
+    const auto holds = [&](const BezierSplineSegment& each) {
+        return each.m_startlen <= offset && offset < each.m_endlen;
+    };
+    return std::min(static_cast<int>(std::ranges::find_if(m_segments, holds) - m_segments.begin()),
+                    GetSegmentCount() - 1);
 }
 
 Vec3 BezierSpline::GetPosition(int segment, float segpos) const {

@@ -50,4 +50,3 @@ private:
 };
 
 }  // namespace ZurazUdez::Spline
-

@@ -30,8 +30,10 @@ void SplineParticlesEmitterFollowPath::OnUpdate() {
     if (!particlePath) return splineIterator.reset();
     if (!splineIterator) return OnStart();
 
-    splineIterator->SetOffsetPercent(myParticleSystem->CycleTime() / (customTime > 0 ? customTime : myParticleSystem->duration));
-    Pose().SetPosition(splineTansform->TransformPoint(splineIterator->GetPosition()) + Pose().TransformDirection(offset));
+    splineIterator->SetOffsetPercent(myParticleSystem->CycleTime() /
+                                     (customTime > 0 ? customTime : myParticleSystem->duration));
+    Pose().SetPosition(splineTansform->TransformPoint(splineIterator->GetPosition()) +
+                       Pose().TransformDirection(offset));
     if (orientToPath) Pose().SetRotation(LookRotation(splineIterator->GetTangent()));
 }
 

@@ -61,7 +61,8 @@ void MegaLoftInstancer::Place(const LoftLayer& layer, float cross, float alpha, 
     const LoftFrame frame = layer.FrameAt(cross, alpha, tangent);
     const Vec3 luck{Random().Value(), Random().Value(), Random().Value()};
     Vec3 position = space.TransformPoint(frame.position + frame.up);
-    Quat rotation = Lerp(space.Rotation() * frame.Rotation(), Euler(uprot), upright) * Euler(rotate + luck * randomRotation);
+    Quat rotation =
+        Lerp(space.Rotation() * frame.Rotation(), Euler(uprot), upright) * Euler(rotate + luck * randomRotation);
 
     if (!groundTag.empty()) {
         const Ray drop{position + kUp * raycastLength, -kUp};

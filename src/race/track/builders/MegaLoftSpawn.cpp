@@ -23,8 +23,9 @@ void MegaLoftSpawn::Build() {
     const Transform& space = surfaceLoft->Pose();
     for (int i = 0; i < count; ++i) {
         const float along = static_cast<float>(i) / count;
-        const float alpha = mode == MegaSpawnMode::Alpha ? Lerp(startAlpha, endAlpha, along)
-                                                         : Lerp(startDistance, endDistance, along) / layer->Path().Length();
+        const float alpha = mode == MegaSpawnMode::Alpha
+                                ? Lerp(startAlpha, endAlpha, along)
+                                : Lerp(startDistance, endDistance, along) / layer->Path().Length();
         const LoftFrame frame = layer->FrameAt(crossalpha, alpha, tangent);
         AddCopy(*templateToSpawn, i, space.TransformPoint(frame.position + frame.up * offset),
                 space.Rotation() * frame.Rotation());

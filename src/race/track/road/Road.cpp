@@ -7,7 +7,7 @@ namespace ZurazUdez {
 namespace {
 
 constexpr float kKnotSpacing = 8;
-constexpr int kBankEasing = 10;    // passes of smoothing: more of them spread a change over more road
+constexpr int kBankEasing = 10;  // passes of smoothing: more of them spread a change over more road
 constexpr int kHeightEasing = 24;
 constexpr float kVergeTaper = 24;  // the verge narrows to nothing over this distance before a bridge
 constexpr float kLongestCut = 22;
@@ -31,7 +31,9 @@ std::vector<Leg> LayLegs(const std::vector<RoadCorner>& corners) {
     const auto point = [&](int i) { return Vec3(corners[Wrap(i, count)].at.x, 0, corners[Wrap(i, count)].at.y); };
     const auto heading = [&](int i) { return Normalized(point(i) - point(i - 1)); };
     const auto turn = [&](int i) { return SignedAngle(heading(i), heading(i + 1), kUp); };
-    const auto reach = [&](int i) { return corners[Wrap(i, count)].radius * std::tan(ToRadians(std::abs(turn(i))) / 2); };
+    const auto reach = [&](int i) {
+        return corners[Wrap(i, count)].radius * std::tan(ToRadians(std::abs(turn(i))) / 2);
+    };
 
     std::vector<Leg> legs;
     float distance = 0;
@@ -74,7 +76,8 @@ Road::Road(const TrackLayout& layout) {
         while (next < count && legs[next].bend.Middle() < distance) ++next;
         const float from = next == 0 ? legs.back().bend.Middle() - planLength : legs[next - 1].bend.Middle();
         const float to = next == count ? legs.front().bend.Middle() + planLength : legs[next].bend.Middle();
-        return Lerp(corners[Wrap(next - 1, count)].*value, corners[next % count].*value, InverseLerp(from, to, distance));
+        return Lerp(corners[Wrap(next - 1, count)].*value, corners[next % count].*value,
+                    InverseLerp(from, to, distance));
     };
 
     const int knotCount = RoundToInt(planLength / kKnotSpacing);

@@ -1,6 +1,6 @@
+#include "race/track/road/TrackLayout.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/scene/World.h"
-#include "race/track/road/TrackLayout.h"
 
 #include "engine/content/FileIndex.h"
 #include "race/track/theme/TrackTheme.h"

@@ -189,7 +189,8 @@ void PropPlacer::Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale
             AddCard(cards, coat, Compose(position, rotation * AngleAxis(90, kUp), scale), rule.cardSize, tint);
         }
     } else if (rule.object) {
-        batch.Add({.object = rule.object, .position = position, .rotation = rotation, .scale = scale, .motion = rule.motion});
+        batch.Add(
+            {.object = rule.object, .position = position, .rotation = rotation, .scale = scale, .motion = rule.motion});
     } else if (rule.motion || isLandmark) {
         const float size = Length(prop.model->GetMesh()->GetBounds().Size()) * scale.y;
         batch.Add({.mesh = prop.model->GetMesh(isLandmark ? ModelDetail::High : ModelDetail::Medium),

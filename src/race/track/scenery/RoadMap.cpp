@@ -11,7 +11,8 @@ RoadMap::RoadMap(const Road& road) : insideSide(road.InsideSide()) {
     for (int i = 0; i < count; ++i) {
         const float distance = road.Length() * i / count;
         const RoadStation station = road.At(distance);
-        posts.push_back({station.center, station.rotation * kRight, station.barrier, distance, road.IsBridge(distance)});
+        posts.push_back(
+            {station.center, station.rotation * kRight, station.barrier, distance, road.IsBridge(distance)});
         extent.Include(station.center);
     }
 }

@@ -53,8 +53,9 @@ void AddSweep(SceneryBatch& batch, const Road& road, const SweepRule& rule) {
                     // The picture reads from left to right on both sides of the road.
                     const Vec2 uv{-side * RepeatsAlong(road, rule.coat, distance),
                                   PictureRow(girth[i] / girth.back() * rule.coat.across)};
-                    rails[i].push_back({station.At(side * station.barrier * (1 - point[2])) + out * point[0] + kUp * point[1],
-                                        uv, rule.coat.color * rule.colors[i % rule.colors.size()]});
+                    rails[i].push_back(
+                        {station.At(side * station.barrier * (1 - point[2])) + out * point[0] + kUp * point[1], uv,
+                         rule.coat.color * rule.colors[i % rule.colors.size()]});
                 }
             }
             if (side < 0) std::ranges::reverse(rails);

@@ -91,7 +91,8 @@ void Terrain::SinkBelowRoad() {
             const float excess = GridHeight(surface) - (surface.y - kBelowRoad / 2);
             if (excess <= 0) continue;
             const Cell cell = CellAt(surface);
-            for (const int corner : {0, 1, 2, 3}) At(cell.column + corner % 2, cell.row + corner / 2).position.y -= excess;
+            for (const int corner : {0, 1, 2, 3})
+                At(cell.column + corner % 2, cell.row + corner / 2).position.y -= excess;
         }
     }
 }
@@ -165,7 +166,8 @@ Color Terrain::LandColor(Vec3 point, Vec3 normal) const {
         color = Lerp(color, style.colors[i].color, share);
     }
     color = Lerp(color, style.patches.WithAlpha(1), style.patches.a * SmoothStep(patch * 2));
-    color = Lerp(color, style.steep.WithAlpha(1), style.steep.a * InverseLerp(kSteepFrom, kSteepTo, Angle(normal, kUp)));
+    color =
+        Lerp(color, style.steep.WithAlpha(1), style.steep.a * InverseLerp(kSteepFrom, kSteepTo, Angle(normal, kUp)));
     return color * style.coat.color;
 }
 

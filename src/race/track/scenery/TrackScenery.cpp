@@ -30,7 +30,8 @@ void TrackScenery::BeforeDrawing() {
         if (theme->weather) weather = &Instantiate(*theme->weather, &Object());
     }
     if (const Camera* camera = weather ? Camera::Main() : nullptr) {
-        weather->Pose().SetPositionAndRotation(camera->Pose().Position(), LookRotation(Flattened(camera->Pose().Forward())));
+        weather->Pose().SetPositionAndRotation(camera->Pose().Position(),
+                                               LookRotation(Flattened(camera->Pose().Forward())));
     }
 }
 

@@ -17,7 +17,9 @@ void Coat::Describe(Schema<Coat>& schema) {
 }
 
 bool Coat::SharesMaterialWith(const Coat& other) const {
-    const auto key = [](const Coat& c) { return std::tie(c.texture, c.blend, c.twoSided, c.fog, c.scroll, c.material); };
+    const auto key = [](const Coat& c) {
+        return std::tie(c.texture, c.blend, c.twoSided, c.fog, c.scroll, c.material);
+    };
     return key(*this) == key(other);
 }
 

@@ -49,11 +49,11 @@ struct PropRule : RoadRule {
     Ref<SceneObject> object;
     Vec2 cardSize{10};
 
-    int count = 0;     // scattered
-    float every = 40;  // in a row, or spanning
+    int count = 0;            // scattered
+    float every = 40;         // in a row, or spanning
     std::optional<float> at;  // the one share of the lap
-    Vec2 gap{2, 2};    // least and most room between the barrier and its footprint
-    float clumps = 0;  // 0..1: the share of the ground that a scatter leaves bare
+    Vec2 gap{2, 2};           // least and most room between the barrier and its footprint
+    float clumps = 0;         // 0..1: the share of the ground that a scatter leaves bare
     float steepest = 32;
     Footing stands = Footing::Ground;
     std::optional<Facing> faces;
