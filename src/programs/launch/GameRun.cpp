@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "framework/tuning/GameSettingsPanel.h"
 #include "server/backend/Backend.h"
 #include "services/LaunchSettings.h"
 
@@ -31,6 +32,7 @@ GameRun::GameRun(const GameOptions& options)
 
     Shared<Screen>().size = options.size;
     Application::SetDeveloperMode(options.developerMode);
+    if (options.developerMode) GameSettingsPanel::InstallKey();
     Scenes::Load(options.firstScene);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kShadowAlpha = 0.3f;
 // Shade is cool and light is warm, as on the tracks.
-constexpr Color kShade{0.74f, 0.6f, 0.7f};
+constexpr Color kShade{0.82f, 0.73f, 0.76f};
 constexpr Color kLight{1, 1, 0.88f};
 constexpr float kTopLight = 0.24f, kRimLight = 0.4f, kGlintLight = 0.8f;
 
@@ -77,6 +77,8 @@ Bitmap PlateRecipe::Paint() const {
     const float innerRadius = std::max(radius - outline, 0), shine = gloss / 255.f;
     const float rim = std::clamp(innerRadius / 6, 1.f, 4.f);
     const Color base = Unpack(color), edge = Unpack(outlineColor);
+    // Deeper as well as darker, or it would look muddy.
+    const Color shade = Lerp(base, base * base, 0.6f) * kShade;
 
     for (int y = 0; y < bitmap.Height(); ++y) {
         const float height = InverseLerp(Top() + middleHeight, Top(), y + 0.5f);
@@ -86,7 +88,7 @@ Bitmap PlateRecipe::Paint() const {
             const float glint = innerRadius > 6 ? GlintCoverage(point, face.min + innerRadius, innerRadius) : 0;
             const float light =
                 std::max({height * kTopLight, rimCoverage * (kTopLight + kRimLight), glint * kGlintLight});
-            const Color top = Lerp(base * kShade, Lerp(base, kLight, light * shine),
+            const Color top = Lerp(shade, Lerp(base, kLight, light * shine),
                                    lip == 0 ? 1 : Coverage(point, face, innerRadius));
 
             const float inBody = Coverage(point, body, radius), inInner = Coverage(point, inner, innerRadius);
