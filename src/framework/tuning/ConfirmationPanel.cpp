@@ -1,7 +1,5 @@
 #include "framework/tuning/ConfirmationPanel.h"
 
-
-
 namespace Framework::inline Data {
 
 const Registered<ConfirmationPanel> registered;

@@ -1,7 +1,5 @@
 #include "framework/tuning/GameSettings.h"
 
-
-
 namespace Framework::inline Data {
 
 namespace {
@@ -20,7 +18,8 @@ void GameSettings::Describe(Schema<GameSettings>& schema) {
 
 void GameSettings::CopyVariables() {
     for (const Variable& variable : variables) {
-        if (!variableDict.emplace(variable.name, variable).second) throw ContentError(fmt::format("two variables are named {}", variable.name));
+        if (!variableDict.emplace(variable.name, variable).second)
+            throw ContentError(fmt::format("two variables are named {}", variable.name));
     }
 }
 
@@ -43,7 +42,8 @@ Variable& GameSettings::Get(std::string_view variableName) {
 std::string GameSettings::Serialize() {
     std::string text;
     if (!Instance()) return text;
-    for (const Variable& authored : Instance()->variables) text += fmt::format("{}, {}\n", authored.name, Get(authored.name).ToText());
+    for (const Variable& authored : Instance()->variables)
+        text += fmt::format("{}, {}\n", authored.name, Get(authored.name).ToText());
     return text;
 }
 

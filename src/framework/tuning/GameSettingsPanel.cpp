@@ -63,7 +63,8 @@ void GameSettingsPanel::UpdateInfo() {
 
 void GameSettingsPanel::Save() {
     fileBrowserPanel->Show(
-        EFileBrowserMode::Save, [](const std::string& name) { WriteFileAtomically(FileOf(name), GameSettings::Serialize()); },
+        EFileBrowserMode::Save,
+        [](const std::string& name) { WriteFileAtomically(FileOf(name), GameSettings::Serialize()); },
         [](const std::string& name) {
             std::error_code ignored;
             return std::filesystem::exists(FileOf(name), ignored);

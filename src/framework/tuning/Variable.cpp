@@ -1,7 +1,5 @@
 #include "framework/tuning/Variable.h"
 
-
-
 namespace Framework::inline Data {
 
 namespace {

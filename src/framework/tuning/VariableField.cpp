@@ -1,7 +1,5 @@
 #include "framework/tuning/VariableField.h"
 
-
-
 namespace Framework::inline Data {
 
 const Registered<VariableField> registered;
@@ -21,11 +19,13 @@ void VariableField::SetVariable(Variable& shown) {
 
 void VariableField::UpdateInfo() {
     nameLabel->SetText(variable->name);
-    UIEventSyncExtensions::SetValue(*valueInputField, variable->IsNumber() ? variable->ToText() : variable->stringValue);
+    UIEventSyncExtensions::SetValue(*valueInputField,
+                                    variable->IsNumber() ? variable->ToText() : variable->stringValue);
     valueSlider->Object().SetActive(variable->IsNumber());
     valueInputField->SetInteractable(variable->IsNumber());
     if (!variable->IsNumber()) return;
-    valueInputField->contentType = variable->Type() == EVariableType::IntType ? InputContent::Integer : InputContent::Decimal;
+    valueInputField->contentType =
+        variable->Type() == EVariableType::IntType ? InputContent::Integer : InputContent::Decimal;
     UIEventSyncExtensions::SetValue(*valueSlider, variable->numberValue, variable->min, variable->max);
 }
 

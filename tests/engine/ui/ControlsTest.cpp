@@ -29,7 +29,8 @@ protected:
       RectTransform: {{anchor: Stretch, fit: Both}}
       {3}LayoutGroup:
       children: [{{each: 10, name: "B${{i}}", RectTransform: {{size: 200}}, Button: {{}}}}]
-)", paging ? 200 : 400, paging, !paging, paging ? "Horizontal" : "Vertical"));
+)",
+                         paging ? 200 : 400, paging, !paging, paging ? "Horizontal" : "Vertical"));
         return Get<ScrollView>("View");
     }
 
@@ -102,7 +103,9 @@ TEST_F(Controls, ASliderFollowsTheFingerBeyondItsEnds) {
 }
 
 TEST_F(Controls, AFieldEditsWholeCharactersWithinItsLimit) {
-    Show("- {name: F, RectTransform: {size: 200}, InputField: {label: L, characterLimit: 5}, children: [{name: L, Text: {}}]}");
+    Show(
+        "- {name: F, RectTransform: {size: 200}, InputField: {label: L, characterLimit: 5}, children: [{name: L, Text: "
+        "{}}]}");
     auto& field = Get<InputField>("F");
     std::vector<std::string> ended;
     field.onEndEdit.Add(&field, [&](std::string text) { ended.push_back(text); });

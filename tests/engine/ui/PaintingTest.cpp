@@ -18,7 +18,8 @@ protected:
         const auto indices = Paint().Indices();
         const auto corner = [&](size_t i) { return Vec3(list.Vertices()[indices[i]].position, 0); };
         float area = 0;
-        for (size_t i = 0; i < indices.size(); i += 3) area += Length(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        for (size_t i = 0; i < indices.size(); i += 3)
+            area += Length(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
         return area;
     }
 
@@ -57,7 +58,9 @@ children:
   - {Camera: {clear: Color, backgroundColor: black}}
   - {position: [0, 0, 10], scale: 0.01, RectTransform: {size: 100}, Canvas: {space: World}, children: [{Image: {color: "#00FF00"}}]}
 )");
-    Show("- {RectTransform: {anchor: TopLeft, size: 200}, Mask: {radius: 60}, children: [{RectTransform: {margin: -50}, Image: {}}]}");
+    Show(
+        "- {RectTransform: {anchor: TopLeft, size: 200}, Mask: {radius: 60}, children: [{RectTransform: {margin: -50}, "
+        "Image: {}}]}");
     const Bitmap picture = Shared<Graphics>().Screenshot();
     EXPECT_EQ(picture.ColorAt(100, 190), Color::White());
     EXPECT_EQ(picture.ColorAt(195, 195), Color::Black());

@@ -88,8 +88,8 @@ Bitmap PlateRecipe::Paint() const {
             const float glint = innerRadius > 6 ? GlintCoverage(point, face.min + innerRadius, innerRadius) : 0;
             const float light =
                 std::max({height * kTopLight, rimCoverage * (kTopLight + kRimLight), glint * kGlintLight});
-            const Color top = Lerp(shade, Lerp(base, kLight, light * shine),
-                                   lip == 0 ? 1 : Coverage(point, face, innerRadius));
+            const Color top =
+                Lerp(shade, Lerp(base, kLight, light * shine), lip == 0 ? 1 : Coverage(point, face, innerRadius));
 
             const float inBody = Coverage(point, body, radius), inInner = Coverage(point, inner, innerRadius);
             const float inShadow = shadow > 0 ? Coverage(point, Lowered(body, shadow), radius) * (1 - inBody) : 0;
