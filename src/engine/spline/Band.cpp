@@ -9,7 +9,9 @@ void AddBand(Mesh& mesh, std::span<const RailPoint> left, std::span<const RailPo
         const size_t before = i == 0 ? 0 : i - 1, after = std::min(i + 1, left.size() - 1);
         const Vec3 along =
             left[after].position + right[after].position - left[before].position - right[before].position;
-        const Vec3 normal = Normalized(Cross(along, right[i].position - left[i].position));
+        Vec3 normal = Normalized(Cross(along, right[i].position - left[i].position));
+        // Where the rails meet there is no across to take a normal from.
+        if (normal == Vec3(0)) normal = kUp;
         for (const RailPoint& point : {left[i], right[i]}) {
             band.positions.push_back(point.position);
             band.normals.push_back(normal);
