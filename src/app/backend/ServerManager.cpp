@@ -22,7 +22,6 @@ namespace {
 
 const Registered<ServerManager> registered;
 
-constexpr std::string_view kTemplateName = "GameSparks";
 constexpr std::string_view kUploadRoutine = "Upload";
 // Writes in quick succession are uploaded in their latest state.
 constexpr float kUploadDelay = 0.5f;
@@ -52,7 +51,7 @@ void ServerManager::Describe(Schema<ServerManager>& schema) {
 }
 
 ServerManager& ServerManager::Instance() {
-    if (!Current()) Instantiate(Resources::Template(kTemplateName)).SetName(std::string(kTemplateName));
+    if (!Current()) Instantiate(Resources::Template("GameSparks"));
     return *Current();
 }
 
