@@ -3,6 +3,7 @@
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/nrbf/Graph.h"
 #include "progression/missions/MissionManager.h"
 #include "support/EngineTest.h"
 
@@ -21,6 +22,26 @@ TEST(SaveFormat, AnotherWritersSaveDecodesAndEncodesToTheSameValues) {
     EXPECT_EQ(SaveToJson(save), expected);
     EXPECT_EQ(SaveToJson(DecodeSave(EncodeSave(save))), expected);
     EXPECT_THROW(DecodeSave(ReadFile("tests/fixtures/straight.ghst").value()), std::exception);
+}
+
+// Each class of a stream with its members' names and declared types, whichever library it is said to be from.
+std::set<std::string> ClassesIn(const std::string& bytes) {
+    std::set<std::string> classes;
+    const Nrbf::Graph graph = Nrbf::ReadGraph(bytes);
+    for (const Nrbf::Object& object : graph.objects) {
+        const auto* instance = std::get_if<Nrbf::Instance>(&object);
+        if (!instance) continue;
+        std::string text = fmt::format("{} {}", instance->type->isSystem, instance->type->name);
+        for (const auto& [name, type] : instance->type->members) {
+            text += fmt::format("; {} {} {} {}", name, EnumName(type.kind), EnumName(type.primitive), type.className);
+        }
+        classes.insert(ReplaceAll(text, "GameCode,", "ZurazUdez,"));
+    }
+    return classes;
+}
+
+TEST(SaveFormat, DeclaresItsClassesAsAnotherWriterDoes) {
+    EXPECT_EQ(ClassesIn(EncodeSave(DecodeSave(Veteran()))), ClassesIn(Veteran()));
 }
 
 TEST(SaveFormat, GivesBackWhatTheGameCountsOn) {

@@ -135,11 +135,13 @@ TEST_F(Reports, AnalyticsGoToBothServicesInAFileOfBoundedSize) {
     const auto file = dataFolder.Path() / "analytics.jsonl";
     AnalyticsManager::ReportAnalyticsEvent_Gameplay(EAnalyticsEvent_Gameplay::G_Coins, {{"a", int64_t{3}}, {"b", "3"}});
     AnalyticsManager::ReportAnalyticsEvent_Store(EAnalyticsEvent_Store::ST_Gems, {{"item", 1}}, "ST_FirstTime_X");
-    EXPECT_THAT(ReadFile(file).value(), testing::AllOf(HasSubstr(R"("Engine","event":"G_Coins","parameters":{"a":3,"b":"3"})"),
+    EXPECT_THAT(ReadFile(file).value(),
+                testing::AllOf(HasSubstr(R"("Engine","event":"G_Coins","parameters":{"a":3,"b":"3"})"),
                                HasSubstr(R"("Backend","event":"G_Coins","parameters":{"a":3.0,"b":"3"})"),
                                HasSubstr(R"("ST_FirstTime_X","parameters":{})"), testing::Not(HasSubstr("ST_Gems"))));
     for (int i = 0; i < 100; ++i) {
-        AnalyticsManager::ReportAnalyticsEvent_Team(EAnalyticsEvent_Team::T_Tabs_Button, {{"tab", std::string(4000, 'x')}});
+        AnalyticsManager::ReportAnalyticsEvent_Team(EAnalyticsEvent_Team::T_Tabs_Button,
+                                                    {{"tab", std::string(4000, 'x')}});
     }
     EXPECT_LT(std::filesystem::file_size(file), 270'000u);
 }

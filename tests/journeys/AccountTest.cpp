@@ -44,7 +44,8 @@ protected:
         if (asVeteran) options.save = ProjectFolder() / "tests/fixtures/veteran.pimbo";
         driver.emplace(options);
         // The tutorial race has journeys of its own.
-        Resources::Provide(Resources::Find("FTUE Track", kSceneExtension).value_or("FTUE Track.scene.yaml"), "children: []");
+        Resources::Provide(Resources::Find("FTUE Track", kSceneExtension).value_or("FTUE Track.scene.yaml"),
+                           "children: []");
     }
 
     void Quit() {
@@ -177,8 +178,11 @@ TEST_F(Account, ANameIsCheckedAndCanBeChangedOnce) {
     Launch("second", backend.Url(), true);
     OpenSettings();
     Press({"ChangeName"});
-    for (const auto& [name, problem] : {std::pair{"ñu", "3 to 15"}, {"abcdefghijklmnop", "3 to 15"}, {"a b c", "spaces"},
-                                        {"xMIERDAx", "allowed"}, {"SPEEDY", "taken"}}) {
+    for (const auto& [name, problem] : {std::pair{"ñu", "3 to 15"},
+                                        {"abcdefghijklmnop", "3 to 15"},
+                                        {"a b c", "spaces"},
+                                        {"xMIERDAx", "allowed"},
+                                        {"SPEEDY", "taken"}}) {
         offer(name);
         EXPECT_TRUE(driver->Shows(problem)) << name;
     }
