@@ -10,6 +10,8 @@ add_library(zuraz_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(zuraz_pch PRIVATE ${zuraz_common_headers})
 add_library(zuraz_test_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(zuraz_test_pch PRIVATE ${zuraz_common_headers} <gtest/gtest.h> <gmock/gmock.h>)
+# The tests' own code runs once: optimising it would cost more time than it saves.
+target_compile_options(zuraz_test_pch PRIVATE -O0)
 
 function(zuraz_glob_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp)
@@ -55,6 +57,7 @@ function(zuraz_tests name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} REUSE_FROM zuraz_test_pch)
+    target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${arg_USES} deps::gtest)
     add_dependencies(${name} zuraz_content)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
