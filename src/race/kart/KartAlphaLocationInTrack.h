@@ -10,6 +10,7 @@ class KartAlphaLocationInTrack final : public KartBehaviour {
 public:
     // 0 to 1 in the direction of the race.
     float Alpha() const;
+    bool IsMirrorMode() const { return mirrorMode; }
     void SetMirrorMode(bool value) { mirrorMode = value; }
 
 private:

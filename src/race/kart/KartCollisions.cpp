@@ -1,0 +1,190 @@
+#include "race/kart/KartCollisions.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "framework/events/EventManager.h"
+#include "framework/gameplay/Health.h"
+#include "framework/tweening/Tweens.h"
+#include "race/flow/GameManager.h"
+#include "race/kart/KartAudio.h"
+#include "race/kart/KartParticles.h"
+#include "race/kart/KartSpeedBoost.h"
+#include "race/kart/KartTrackProgress.h"
+#include "race/kart/Sparks.h"
+
+namespace ZurazUdez {
+namespace {
+
+constexpr float kShortJumpImpulse = 60, kLongJumpImpulse = 100;
+// In real seconds: the flight before a long jump freezes the race, and the freeze.
+constexpr float kLongJumpRise = 1, kLongJumpFreeze = 5;
+constexpr float kLandingPitch = -45, kLandingWobbleSeconds = 1;
+constexpr float kSparkingFall = 1;
+
+constexpr float kKartPush = 0.15f;
+constexpr float kBumpDamage = 5;
+// A wall that is met within this many degrees of square on knocks the kart back.
+constexpr float kHeadOnAngle = 30;
+constexpr float kScrapeThrottle = 0.25f;
+
+bool IsNamed(const Collider& collider, std::string_view word) {
+    return collider.Object().Name().find(word) != std::string::npos;
+}
+
+}  // namespace
+
+const Registered<KartCollisions> registered;
+
+void KartCollisions::Describe(Schema<KartCollisions>& schema) {
+    schema.Required("collisionSparks", &KartCollisions::collisionSparks)
+        .Field("wallSFX", &KartCollisions::wallSFX)
+        .Field("waterLoop", &KartCollisions::waterLoop)
+        .Field("kartsSFX", &KartCollisions::kartsSFX)
+        .Field("rampSFX", &KartCollisions::rampSFX)
+        .Field("rampLandSFX", &KartCollisions::rampLandSFX)
+        .Field("powerupSFX", &KartCollisions::powerupSFX);
+}
+
+int KartCollisions::AngleDir(Vec3 fwd, Vec3 targetDir, Vec3 up) {
+    const float side = Dot(Cross(fwd, targetDir), up);
+    return (side > 0) - (side < 0);
+}
+
+void KartCollisions::OnCreate() {
+    kart = &RequireComponent<BaseKart>();
+    AddTriggerEnterAction("Item", [this](Collider& item) { OnItemEnter(item); });
+    AddTriggerEnterAction("Ramp", [this](Collider& ramp) { OnRampEnter(ramp); });
+    AddCollisionEnterAction("Track", [this](const Collision&) { OnTrackEnter(); });
+    AddCollisionExitAction("Track", [this](const Collision&) { kart->SetGrounded(false); });
+    for (const char* tag : {"Kart", "Player"}) {
+        AddCollisionEnterAction(tag, [this](const Collision& collision) { OnKartEnter(collision); });
+    }
+    for (const char* tag : {"Wall", "Obstacle"}) {
+        AddCollisionEnterAction(tag, [this](const Collision& collision) { OnWallEnter(collision); });
+        AddCollisionStayAction(tag, [this](const Collision& collision) { OnWallStay(collision); });
+        AddCollisionExitAction(tag, [this](const Collision&) { OnWallExit(); });
+    }
+    AddCollisionEnterAction("Powerup", [this](const Collision& collision) {
+        Log::Debug("OnPowerupCollisionEnter {}", collision.collider.Object().Name());
+        OnPowerupEnter(collision.collider);
+    });
+    AddTriggerEnterAction("PowerupTrigger", [this](Collider& powerup) {
+        Log::Debug("OnPowerupTriggerEnter {}", powerup.Object().Name());
+        if (!GameManager::Instance()->IsGameFinished()) OnPowerupEnter(powerup);
+    });
+    AddCollisionEnterAction("HitObj", [this](const Collision&) { kart->GetHitByObj(); });
+    AddTriggerEnterAction("HitObj", [this](Collider&) { kart->GetHitByObj(); });
+    AddTriggerEnterAction("RespawnTrigger", [this](Collider&) {
+        if (KartTrackProgress* progress = kart->TrackProgress()) kart->ResetToTrack(*progress->LastWaypoint());
+    });
+    AddTriggerEnterAction("Water", [this](Collider&) { SetInWater(true); });
+    AddTriggerExitAction("Water", [this](Collider&) { SetInWater(false); });
+}
+
+void KartCollisions::OnItemEnter(Collider& item) {
+    if (kart->IsPlayer() && IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
+}
+
+void KartCollisions::OnRampEnter(Collider& ramp) {
+    kart->Audio()->PlaySound(rampSFX);
+    if (IsNamed(ramp, "Short")) {
+        CachedRigidbody()->AddImpulse(kUp * kShortJumpImpulse);
+        rampJump = EJumpType::Short;
+        if (kart->characterAnimator) kart->characterAnimator->Play("ShortJump");
+        kart->Audio()->PlayVoice(CharacterShouts::OnJumpOrDrift);
+        if (kart->IsPlayer()) EventManager::TriggerEvent(EZurazUdezEvent::PlayerShortJump);
+    } else if (IsNamed(ramp, "Long")) {
+        StartRoutine(LongJumpCoroutine());
+        rampJump = EJumpType::Long;
+        if (kart->IsPlayer()) EventManager::TriggerEvent(EZurazUdezEvent::PlayerLongJump);
+    }
+}
+
+Routine KartCollisions::LongJumpCoroutine() {
+    CachedRigidbody()->AddImpulse(kUp * kLongJumpImpulse);
+    co_await RealSeconds(kLongJumpRise);
+    Time::SetScale(0);
+    co_await RealSeconds(kLongJumpFreeze);
+    Time::SetScale(1);
+}
+
+void KartCollisions::OnTrackEnter() {
+    kart->SetGrounded(true);
+    if (kart->MaxGroundDistance() > kSparkingFall) kart->sparks->Play();
+    if (std::exchange(rampJump, EJumpType::None) != EJumpType::None) {
+        kart->Audio()->PlaySound(rampLandSFX);
+        kart->SpeedBoost()->ApplyLandingBoost();
+        Tweens::TweenFloat(*this, kLandingPitch, 0, {kLandingWobbleSeconds, EEaseType::EaseOutElastic},
+                           [this](float pitch) { kart->rampJumpRoration = pitch; });
+    }
+    onLanded();
+}
+
+void KartCollisions::OnKartEnter(const Collision& collision) {
+    kart->Audio()->PlaySound(kartsSFX);
+    const Transform& model = *kart->modelTransform;
+    const int side = AngleDir(model.Forward(), collision.collider.Pose().Forward(), model.Up());
+    Animator* const driver = kart->characterAnimator;
+    if (driver && side != 0 && !kart->IsHit() && !driver->GetBool("success") && driver->GetFloat("SpeedBoost") <= 0 &&
+        !driver->GetBool("ColL") && !driver->GetBool("ColR")) {
+        const std::string_view flinch = side > 0 ? "ColL" : "ColR";
+        driver->SetTrigger(flinch);
+        kart->kartAnimator->SetTrigger(flinch);
+    }
+    TakeBumpDamage();
+    kart->SetHitForce(collision.contact.normal * kKartPush);
+    PlaySparksAt(collision.contact);
+}
+
+void KartCollisions::OnWallEnter(const Collision& collision) {
+    collisionEnterPos = Pose().Position();
+    kart->CancelDrift();
+    kart->Audio()->PlaySound(wallSFX);
+    TakeBumpDamage();
+    if (Angle(Pose().Forward(), -collision.contact.normal) < kHeadOnAngle) {
+        kart->KnockBack();
+        if (!ignoreWallCollisionDownsides) kart->SpeedBoost()->Stop();
+    } else {
+        kart->SetHitForce(collision.contact.normal * kart->BumpStrength());
+        if (!ignoreWallCollisionDownsides) kart->SetTargetAcceleration(kart->GetCurrentAcceleration() * kScrapeThrottle);
+    }
+    PlaySparksAt(collision.contact);
+}
+
+void KartCollisions::OnWallStay(const Collision& collision) {
+    PlaySparksAt(collision.contact);
+    const bool drivesIntoIt = kart->Speed() > 0 && Dot(kart->Forward(), collision.contact.normal) < 0;
+    if (drivesIntoIt) {
+        Pose().SetPosition(collisionEnterPos);
+        kart->KnockBack();
+    } else {
+        // Knocking back a kart that has its back or its side to the wall would hold it there for good.
+        collisionEnterPos = Pose().Position();
+        kart->SetHitForce(collision.contact.normal * kart->BumpStrength());
+    }
+}
+
+void KartCollisions::OnWallExit() {
+    if (!ignoreWallCollisionDownsides) kart->SetTargetAcceleration(1);
+}
+
+void KartCollisions::OnPowerupEnter(Collider&) {
+    kart->Audio()->PlaySound(powerupSFX);
+}
+
+void KartCollisions::SetInWater(bool isInWater) {
+    kart->Particles()->ReleaseSplashWater(isInWater);
+    isInWater ? kart->Audio()->PlayLoop(waterLoop) : kart->Audio()->StopLoop();
+}
+
+void KartCollisions::TakeBumpDamage() {
+    if (Health* health = GetComponent<Health>()) health->ApplyDamage(kBumpDamage);
+}
+
+void KartCollisions::PlaySparksAt(const ContactPoint& contact) {
+    collisionSparks->Pose().SetPositionAndRotation(contact.point, LookRotation(contact.normal));
+    collisionSparks->Play();
+}
+
+}  // namespace ZurazUdez

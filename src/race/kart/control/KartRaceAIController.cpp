@@ -1,0 +1,69 @@
+#include "race/kart/control/KartRaceAIController.h"
+
+#include "engine/physics/Physics.h"
+#include "race/flow/GameManager.h"
+#include "race/kart/control/AIData.h"
+#include "race/track/Waypoint.h"
+
+namespace ZurazUdez {
+namespace {
+
+constexpr float DRIFTING_ANGLE = 40;
+
+// The feelers with which it looks for walls.
+constexpr float kFeelerRadius = 0.25f, kFeelerHeight = 1, kFeelerAngle = 30;
+// In units a second.
+constexpr float kSwerveSpeed = 20;
+
+}  // namespace
+
+const Registered<KartRaceAIController> registered;
+
+void KartRaceAIController::OnUpdate() {
+    if (!GameManager::Instance()->HasGameStarted() || !currentWaypoint) return;
+    HandleWaypoints();
+    targetPos = Avoidance(targetPos);
+    SteerAtTarget();
+
+    const float angle = SignedAngle(currentWaypoint->Pose().Forward(), Pose().Forward(), kUp);
+    HandleDrifting(angle);
+    CachedKart()->SetLeaningAnimationIntensity(angle / DRIFTING_ANGLE);
+    HandleRubberBanding();
+}
+
+Vec3 KartRaceAIController::Avoidance(Vec3 targetPosition) const {
+    const Vec3 position = Pose().Position();
+    const auto feel = [&](float degrees) {
+        const Ray ray{position + kUp * kFeelerHeight, AngleAxis(degrees, kUp) * Pose().Forward()};
+        return Physics::SphereCast(ray, kFeelerRadius, Distance(position, targetPosition));
+    };
+    const auto ahead = feel(0);
+    if (!ahead || ahead->collider->Tag() != "Wall") return targetPosition;
+
+    for (const float side : {-1.f, 1.f}) {
+        if (!feel(side * kFeelerAngle)) {
+            return targetPosition + currentWaypoint->Pose().Right() * (side * kSwerveSpeed * Time::Delta());
+        }
+    }
+    return targetPosition;
+}
+
+void KartRaceAIController::HandleDrifting(float angle) {
+    BaseKart& kart = *CachedKart();
+    if (std::abs(angle) > DRIFTING_ANGLE) {
+        if (!kart.IsDrifting()) kart.StartDrifting(-Sign(angle));
+    } else if (kart.IsDrifting() && kart.DriftingTime() > BaseKart::kDriftChargeSeconds) {
+        kart.StopDrifing();
+    }
+}
+
+void KartRaceAIController::HandleRubberBanding() {
+    const AIData& data = *AIData::Instance();
+    BaseKart& kart = *CachedKart();
+    const BaseKart* player = BaseKart::PlayerKart();
+    const bool isAhead = player && kart.GetRank() < player->GetRank();
+    kart.SetRubberbanding(1 + (isAhead ? -data.rubberbandingAmount : data.rubberbandingAmount),
+                          data.rubberbandingFrequency * (1 + AILane));
+}
+
+}  // namespace ZurazUdez

@@ -1,0 +1,23 @@
+#include "race/kart/control/PlayerControls.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "framework/events/EventManager.h"
+#include "race/kart/BaseKart.h"
+#include "race/kart/control/TouchInput.h"
+
+namespace ZurazUdez {
+
+void PlayerControls::Drive(BaseKart& kart, bool inverted) {
+    const SteeringCommand command = steering.Advance(TouchInput::Sides(), inverted, Time::RealNow(), Time::Delta());
+    if (command.startDrift != 0) kart.StartDrifting(command.startDrift);
+    if (command.stopDrift) kart.StopDrifing();
+    kart.SetTargetDirection(AngleAxis(command.turn, kUp) * kart.Forward());
+    kart.SetLeaningAnimationIntensity(command.lean);
+
+    if (Application::IsDeveloperMode() && Input().WasPressed(Key::B)) {
+        EventManager::TriggerEvent(EZurazUdezEvent::PlayerHitBarrel, &kart);
+    }
+}
+
+}  // namespace ZurazUdez

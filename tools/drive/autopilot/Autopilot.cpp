@@ -1,0 +1,109 @@
+#include "drive/autopilot/Autopilot.h"
+
+#include "engine/input/Input.h"
+#include "race/flow/GameManager.h"
+#include "race/kart/KartAlphaLocationInTrack.h"
+#include "race/kart/control/KartRaceUserController.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+constexpr int kFramesPerLook = 8, kFramesPerItemPress = 45;
+
+// It steers as the road will run this many seconds on, and allows for the kart turning on for the second figure.
+constexpr float kAnticipation = 0.12f, kOverrun = 0.06f;
+// It aims to be in its lane this far ahead, but crosses the road no more steeply than that many degrees.
+constexpr float kMergeDistance = 18, kSteepestMerge = 28;
+constexpr float kSlack = 1.5f;
+
+// A drift is started for a bend of at least this many degrees within the time that it takes to charge.
+constexpr float kDriftBend = 30;
+// Degrees between where a drifting kart points and where it goes.
+constexpr float kDriftSlip = 18;
+// A drift is given up when it points the kart this many degrees too far into the bend.
+constexpr float kOverturn = 22;
+// It starts no drift from further to the inside than this.
+constexpr float kDriftRoom = 6;
+constexpr int kDoubleTapFrames = 5;
+
+}  // namespace
+
+bool Autopilot::Thumb::HasJustPressed() const {
+    return Time::RealNow() - lastPressTime < TwoThumbSteering::kDoubleTapSeconds + Time::kFrame;
+}
+
+void Autopilot::Thumb::Set(bool down) {
+    if (std::exchange(isDown, down) == down) return;
+    if (down) lastPressTime = Time::RealNow();
+    Input().Post(KeyEvent{down ? KeyEvent::Action::Down : KeyEvent::Action::Up, key});
+}
+
+void Autopilot::LetGo() {
+    for (Thumb* thumb : {&left, &right, &item}) thumb->Set(false);
+    *this = {};
+}
+
+void Autopilot::Advance() {
+    BaseKart* const kart = BaseKart::PlayerKart();
+    const auto* controller = kart ? kart->GetComponent<KartRaceUserController>() : nullptr;
+    const GameManager* game = controller ? GameManager::Instance() : nullptr;
+    if (!game || !game->HasGameStarted() || game->IsGameFinished() || Time::Scale() == 0) return LetGo();
+    if (controller->invertControls != isConfused) {
+        LetGo();
+        isConfused = controller->invertControls;
+        return;
+    }
+
+    const RoadView road(kart->Pose(), kart->AlphaLocationInTrack()->IsMirrorMode());
+    if (Time::Frame() % kFramesPerLook == 0) lane = ChooseLane(*kart, road);
+    const float error = HeadingError(*kart, road);
+    if (driftSide == 0) {
+        driftSide = DriftWorthStarting(*kart, road, error);
+        driftFrames = 0;
+    }
+    driftSide == 0 ? Steer(error) : Drift(*kart, error);
+    item.Set(Time::Frame() % kFramesPerItemPress == 0);
+}
+
+float Autopilot::HeadingError(const BaseKart& kart, const RoadView& road) {
+    const Vec3 forward = Flattened(kart.Forward());
+    turnRate = Lerp(turnRate, SignedAngle(std::exchange(lastForward, forward), forward, kUp) / Time::kFrame, 0.4f);
+    const float merge = ToDegrees(std::atan2(lane.right - road.Right(), kMergeDistance));
+    return SignedAngle(forward, road.Direction(kart.Speed() * kAnticipation), kUp) +
+           std::clamp(merge, -kSteepestMerge, kSteepestMerge) - turnRate * kOverrun;
+}
+
+void Autopilot::Steer(float error) {
+    for (const float side : {-1.f, 1.f}) {
+        Thumb& thumb = ThumbFor(side);
+        thumb.Set(thumb.IsDown() ? error * side > 0 : error * side > kSlack && !thumb.HasJustPressed());
+    }
+}
+
+float Autopilot::DriftWorthStarting(BaseKart& kart, const RoadView& road, float error) const {
+    if (lane.needsCare || !kart.IsGrounded() || kart.IsHit() || kart.Speed() < kart.maxSpeed / 2) return 0;
+    const float reach = kart.Speed() * BaseKart::kDriftChargeSeconds;
+    const float bend = road.Bend(0, reach);
+    const float side = Sign(bend);
+    const bool isInBend = std::abs(bend) > kDriftBend && road.Bend(0, reach / 3) * side > kDriftBend / 6;
+    return isInBend && error * side > -kSlack && road.Right() * side < kDriftRoom ? side : 0;
+}
+
+void Autopilot::Drift(const BaseKart& kart, float error) {
+    Thumb& inner = ThumbFor(driftSide);
+    Thumb& outer = ThumbFor(-driftSide);
+    if (!kart.IsDrifting() && ++driftFrames <= kDoubleTapFrames) {
+        outer.Set(false);
+        return inner.Set(!inner.IsDown());
+    }
+    const float stillToTurn = error * driftSide + kDriftSlip;
+    if (!kart.IsDrifting() || kart.DriftingTime() >= BaseKart::kDriftChargeSeconds || stillToTurn < -kOverturn) {
+        driftSide = 0;
+        inner.Set(false);
+        return;
+    }
+    driftFrames = kDoubleTapFrames;
+    outer.Set(stillToTurn < 0);
+}
+
+}  // namespace ZurazUdez::Drive

@@ -1,0 +1,21 @@
+// Where across the road a good player wants to be: on the inside of bends, over what is worth having, clear of harm.
+#pragma once
+
+#include "drive/autopilot/RoadView.h"
+
+namespace ZurazUdez {
+class BaseKart;
+}
+
+namespace ZurazUdez::Drive {
+
+struct Lane {
+    // Of the middle of the road.
+    float right = 0;
+    // Something lies ahead that must not be missed, so this is no time to drift.
+    bool needsCare = false;
+};
+
+Lane ChooseLane(BaseKart& kart, const RoadView& road);
+
+}  // namespace ZurazUdez::Drive
