@@ -104,7 +104,13 @@ void Driver::RunFrame(bool draw) {
     if (Application::WantsToQuit()) throw Failure("the game has quit");
     KeepTime();
     beforeFrame();
+    if (autopilot) autopilot->Advance();
     game->RunFrame(draw);
+}
+
+void Driver::SetAutopilot(bool on) {
+    if (autopilot) autopilot->LetGo();
+    autopilot = on ? std::optional(Autopilot()) : std::nullopt;
 }
 
 // The built-in backend answers in no game time at all, so that runs repeat. Any other server takes real time.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "drive/autopilot/Autopilot.h"
 #include "engine/core/Files.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Component.h"
@@ -64,6 +65,8 @@ public:
     void PressKey(Key key);
     // Runs frames until the game has taken it in.
     void Send(InputEvent event);
+    // While it is on, a good player drives every race.
+    void SetAutopilot(bool on);
 
     // Whether a visible label contains it.
     bool Shows(std::string_view text) const;
@@ -85,6 +88,7 @@ private:
     DriverOptions options;
     std::optional<TemporaryFolder> temporaryFolder;
     std::optional<GameRun> game;
+    std::optional<Autopilot> autopilot;
     FramePacer pacer;
     int framesInHand = 0;
 };

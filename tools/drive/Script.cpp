@@ -90,7 +90,7 @@ Json Script::Execute(std::string_view line) {
         {"focus", &Script::Focus},     {"drop", &Script::Drop},   {"clock", &Script::Clock},
         {"restart", &Script::Restart}, {"save", &Script::Save},   {"get", &Script::Get},
         {"expect", &Script::Expect},   {"shot", &Script::Shot},   {"include", &Script::Include},
-        {"call", &Script::Call}};
+        {"call", &Script::Call}, {"autopilot", &Script::SwitchAutopilot}};
 
     Words words(line);
     if (words.Left() == 0) return nullptr;
@@ -215,6 +215,11 @@ Json Script::SendKey(Words& words) {
 
 Json Script::Focus(Words& words) {
     driver.Send(FocusEvent{words.TakeSwitch()});
+    return Done();
+}
+
+Json Script::SwitchAutopilot(Words& words) {
+    driver.SetAutopilot(words.TakeSwitch());
     return Done();
 }
 

@@ -35,6 +35,7 @@ private:
     Json Type(Words& words);
     Json SendKey(Words& words);
     Json Focus(Words& words);
+    Json SwitchAutopilot(Words& words);
     Json Drop(Words& words);
     Json Clock(Words& words);
     Json Restart(Words& words);
