@@ -12,6 +12,8 @@
 #include "race/kart/KartSpeedBoost.h"
 #include "race/kart/KartTrackProgress.h"
 #include "race/kart/Sparks.h"
+#include "race/pickups/Clock.h"
+#include "race/pickups/Coin.h"
 
 namespace ZurazUdez {
 namespace {
@@ -29,7 +31,7 @@ constexpr float kHeadOnAngle = 30;
 constexpr float kScrapeThrottle = 0.25f;
 
 bool IsNamed(const Collider& collider, std::string_view word) {
-    return collider.Object().Name().find(word) != std::string::npos;
+    return Contains(collider.Object().Name(), word);
 }
 
 }  // namespace
@@ -83,7 +85,10 @@ void KartCollisions::OnCreate() {
 }
 
 void KartCollisions::OnItemEnter(Collider& item) {
-    if (kart->IsPlayer() && IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
+    if (IsNamed(item, "Coin")) item.RequireComponent<Coin>().GetPickedUpBy(*kart);
+    if (!kart->IsPlayer()) return;
+    if (IsNamed(item, "Clock")) item.RequireComponent<Clock>().GetPickedUp();
+    if (IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
 }
 
 void KartCollisions::OnRampEnter(Collider& ramp) {

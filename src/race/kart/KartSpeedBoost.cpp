@@ -7,6 +7,7 @@
 #include "race/kart/KartCollisions.h"
 #include "race/kart/KartParticles.h"
 #include "race/kart/KartSlowDown.h"
+#include "race/pickups/SpeedBooster.h"
 
 namespace ZurazUdez {
 namespace {
@@ -53,10 +54,11 @@ void KartSpeedBoost::OnUpdate() {
     if (RaceCamera* camera = RaceCamera::Instance(); camera && kart.IsPlayer()) camera->speedBoost = boost * cameraWeight;
 }
 
-void KartSpeedBoost::OnSpeedStrip(Collider&) {
+void KartSpeedBoost::OnSpeedStrip(Collider& strip) {
     BaseKart& kart = *CachedKart();
     if (kart.IsHit()) return;
     kart.Audio()->PlaySound(speedStripSFX);
+    if (auto* booster = strip.GetComponent<SpeedBooster>()) booster->Activate();
     Apply();
     if (!kart.IsPlayer()) return;
     MissionManager::IncrementMission(MissionType::SpeedBooster);

@@ -1,0 +1,67 @@
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "race/kart/control/TouchInput.h"
+#include "support/EngineTest.h"
+
+namespace ZurazUdez {
+namespace {
+
+// One character for each twentieth of a second: the side that is held (`l`, `r`, or `b` for both), or `.` for none.
+// From a `!` on, the controls are inverted.
+struct Outcome {
+    std::string drifts;
+    float lastTurn = 0;
+};
+
+Outcome Play(std::string_view thumbs) {
+    constexpr float kTick = 0.05f;
+    TwoThumbSteering steering;
+    SteeringSides sides;
+    Outcome outcome;
+    bool inverted = false;
+    float now = 0;
+    for (const char held : thumbs) {
+        inverted |= held == '!';
+        if (held == '!') continue;
+        const bool left = held == 'l' || held == 'b', right = held == 'r' || held == 'b';
+        sides = {{left, left && !sides.left.held}, {right, right && !sides.right.held}};
+        const SteeringCommand command = steering.Advance(sides, inverted, now += kTick, kTick);
+        if (command.startDrift != 0) outcome.drifts += command.startDrift > 0 ? "R" : "L";
+        if (command.stopDrift) outcome.drifts += ".";
+        outcome.lastTurn = command.turn;
+    }
+    return outcome;
+}
+
+TEST(TwoThumbSteering, TurnsWhileHeldAndDriftsOnADoubleTapUntilThatSideIsLetGo) {
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"rrr", "", 10},    {"lb", "", 0},        {"r.l", "", -10},    {"r.....r", "", 10},
+        {"r.rr", "R", 10},  {"l.ll.", "L.", 0},   {"r.rb", "R", 2.5f}, {"r.rbrbr", "R", 10},
+        {"r.rbl", "R.", -10}, {"!r.rr", "L", -10}, {"r.r!r.", "R.", 0}};
+    for (const auto& [thumbs, drifts, turn] : cases) {
+        const Outcome outcome = Play(thumbs);
+        EXPECT_EQ(outcome.drifts, drifts) << thumbs;
+        EXPECT_EQ(outcome.lastTurn, turn) << thumbs;
+    }
+}
+
+using TouchInputTest = EngineTest;
+
+TEST_F(TouchInputTest, EachHalfIsHeldByItsOwnFingerUntilThatLiftsOrTheFocusGoes) {
+    Add<TouchInput>();
+    const float middle = static_cast<float>(Shared<Screen>().size.x / 2);
+    const auto heldAfter = [&](InputEvent event) {
+        Input().Post(std::move(event));
+        RunFrames(1);
+        return std::pair(TouchInput::Sides().left.held, TouchInput::Sides().right.held);
+    };
+    using enum FingerEvent::Action;
+    EXPECT_EQ(heldAfter(FingerEvent{Down, {middle, 9}, 0}), std::pair(true, false));
+    EXPECT_EQ(heldAfter(FingerEvent{Down, {middle + 1, 9}, 1}), std::pair(true, true));
+    EXPECT_EQ(heldAfter(FingerEvent{Up, {middle + 50, 9}, 0}), std::pair(false, true));
+    EXPECT_EQ(heldAfter(KeyEvent{KeyEvent::Action::Down, Key::Left}), std::pair(true, true));
+    EXPECT_EQ(heldAfter(FocusEvent{false}), std::pair(false, false));
+}
+
+}  // namespace
+}  // namespace ZurazUdez
