@@ -9,7 +9,7 @@
 
 namespace Engine {
 class Material;
-class Sprite;
+struct Sprite;
 }  // namespace Engine
 
 namespace ZurazUdez {

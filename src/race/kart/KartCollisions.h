@@ -7,7 +7,7 @@
 #include "race/kart/BaseKart.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 class ParticleSystem;
 }  // namespace Engine
 

@@ -6,7 +6,7 @@
 #include "race/kart/SpeedEnvelope.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace ZurazUdez {

@@ -47,7 +47,7 @@ float KartTrackProgress::TotalProgress() const {
 }
 
 void KartTrackProgress::OnUpdate() {
-    if (!currentWaypoint || !currentWaypoint->IsBehind(Pose().Position())) return;
+    if (!currentWaypoint || !currentWaypoint->IsPassedAt(Pose().Position())) return;
     const WaypointManager& chain = *Chain();
     const bool isBackAtStart = std::ranges::count(passedWaypoints, currentWaypoint.Get(), &Ref<Waypoint>::Get) > 0;
     if (isBackAtStart) {

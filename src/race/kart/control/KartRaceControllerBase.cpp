@@ -21,7 +21,7 @@ Vec3 KartRaceControllerBase::GetTargetWaypointPos(const Waypoint& gate) const {
 }
 
 void KartRaceControllerBase::HandleWaypoints() {
-    if (currentWaypoint->IsBehind(Pose().Position())) {
+    if (currentWaypoint->IsPassedAt(Pose().Position())) {
         SetNextWaypoint(KartTrackProgress::Chain()->GetNextWaypoint(currentWaypoint));
     }
 }
