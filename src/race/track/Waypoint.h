@@ -19,6 +19,8 @@ public:
     // Where the racing line crosses it.
     Vec3 BestSide() const { return Lerp(Left(), Right(), bestSide); }
     BoxCollider& Box() const;
+    // Whether that lies beyond the gate's plane.
+    bool IsPassedAt(Vec3 position) const { return Dot(Pose().Forward(), position - Pose().Position()) > 0; }
 
     // 0 at the left end, 1 at the right.
     float bestSide = 0.5f;
