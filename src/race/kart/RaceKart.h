@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "race/kart/BaseKart.h"
+#include "race/track/Waypoint.h"
 
 namespace ZurazUdez {
 

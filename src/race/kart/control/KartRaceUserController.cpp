@@ -2,6 +2,7 @@
 
 #include "race/flow/GameManager.h"
 #include "race/kart/KartTrackProgress.h"
+#include "race/track/Waypoint.h"
 
 namespace ZurazUdez {
 
