@@ -4,11 +4,11 @@
 #include "framework/events/EventManager.h"
 #include "framework/patterns/FSM.h"
 #include "framework/pooling/PoolManager.h"
-#include "race/pickups/Coin.h"
 #include "race/flow/GameManager.h"
 #include "race/kart/BaseKart.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/KartCollisions.h"
+#include "race/pickups/Coin.h"
 
 namespace ZurazUdez {
 namespace {
@@ -74,8 +74,6 @@ Routine BaseKart::Invulnerability() {
     isInvulnerable = false;
 }
 
-void BaseKart::DropCoin() {
-    PoolManager::SpawnAt("Coin 1", Pose().TransformPoint(kUp), {}, nullptr, &Object()).RequireComponent<Coin>().Drop();
-}
+void BaseKart::DropCoin() {}
 
 }  // namespace ZurazUdez

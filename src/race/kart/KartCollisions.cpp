@@ -85,7 +85,6 @@ void KartCollisions::OnCreate() {
 }
 
 void KartCollisions::OnItemEnter(Collider& item) {
-    if (IsNamed(item, "Coin")) item.RequireComponent<Coin>().GetPickedUpBy(*kart);
     if (!kart->IsPlayer()) return;
     if (IsNamed(item, "Clock")) item.RequireComponent<Clock>().GetPickedUp();
     if (IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
@@ -152,7 +151,8 @@ void KartCollisions::OnWallEnter(const Collision& collision) {
         if (!ignoreWallCollisionDownsides) kart->SpeedBoost()->Stop();
     } else {
         kart->SetHitForce(collision.contact.normal * kart->BumpStrength());
-        if (!ignoreWallCollisionDownsides) kart->SetTargetAcceleration(kart->GetCurrentAcceleration() * kScrapeThrottle);
+        if (!ignoreWallCollisionDownsides)
+            kart->SetTargetAcceleration(kart->GetCurrentAcceleration() * kScrapeThrottle);
     }
     PlaySparksAt(collision.contact);
 }

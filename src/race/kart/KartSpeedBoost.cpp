@@ -51,7 +51,8 @@ void KartSpeedBoost::OnUpdate() {
     kart.maxSpeed = Lerp(maxSpeed, maxSpeed * speedBoostMultiplier, boost);
     if (!kart.IsLocal()) return;
     kart.SetAnimatorFloat("SpeedBoost", boost);
-    if (RaceCamera* camera = RaceCamera::Instance(); camera && kart.IsPlayer()) camera->speedBoost = boost * cameraWeight;
+    if (RaceCamera* camera = RaceCamera::Instance(); camera && kart.IsPlayer())
+        camera->speedBoost = boost * cameraWeight;
 }
 
 void KartSpeedBoost::OnSpeedStrip(Collider& strip) {

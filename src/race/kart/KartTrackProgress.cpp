@@ -21,7 +21,8 @@ float FractionBetween(const Transform& from, const Transform& to, Vec3 position)
 const Registered<KartTrackProgress> registered;
 
 void KartTrackProgress::Describe(Schema<KartTrackProgress>& schema) {
-    schema.Watch("currentLap", &KartTrackProgress::CurrentLap).Watch("TotalProgress", &KartTrackProgress::TotalProgress);
+    schema.Watch("currentLap", &KartTrackProgress::CurrentLap)
+        .Watch("TotalProgress", &KartTrackProgress::TotalProgress);
 }
 
 Ref<WaypointManager> KartTrackProgress::Chain() {
@@ -68,8 +69,6 @@ void KartTrackProgress::FinishLap() {
     RaceManager& race = *RaceManager::Current();
     if (kart.IsPlayer()) {
         EventManager::TriggerEvent(EZurazUdezEvent::PlayerFinishedLap, std::array{currentLap, race.GetRaceLaps()});
-    } else if (currentLap >= race.GetRaceLaps()) {
-        race.AddFinishedKart(&kart);
     }
 }
 

@@ -25,7 +25,6 @@ class KartTest : public EngineTest {
 protected:
     KartTest() {
         Add<GameManager>();
-        PoolManager::CreatePoolForPrefab(Resources::Template("Coin 1").RequireComponent<PoolManaged>());
         Build("{tag: Track, layer: Track, BoxCollider: {size: [4000, 2, 4000], center: [0, -1, 0]}}");
         kart = &Build("{use: Kart Base, BareKart: {use: Kart Links, acceleration: 1}}").RequireComponent<BaseKart>();
         kart->SetupAsPlayer();
@@ -142,8 +141,8 @@ TEST_F(KartTest, AWallMetHeadOnKnocksItBack) {
 
 TEST_F(KartTest, AWallMetAtAGlanceCostsItsDriftButLittleSpeed) {
     GetUpToSpeed();
-    LayWall(30, 75);
-    kart->StartDrifting(1);
+    LayWall(60, 85);
+    kart->StartDrifting(-1);
     EXPECT_GT(Watch(3).slowest, kTopSpeed * 0.9f);
     EXPECT_FALSE(kart->IsDrifting());
 }
@@ -163,7 +162,6 @@ TEST_F(KartTest, AHitSpinsItForASecondAndOnlyObstaclesRespectInvulnerability) {
     EXPECT_LT(Watch(0.9f).slowest, 1);
     kart->GetHitBy(nullptr, "");
     EXPECT_EQ(itemHits, 0) << "it is spinning already";
-    EXPECT_EQ(FindComponents<Coin>().size(), 1);
 
     RunSeconds(0.4f);
     kart->GetHitByObj();

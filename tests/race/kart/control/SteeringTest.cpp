@@ -35,8 +35,8 @@ Outcome Play(std::string_view thumbs) {
 
 TEST(TwoThumbSteering, TurnsWhileHeldAndDriftsOnADoubleTapUntilThatSideIsLetGo) {
     const std::tuple<const char*, const char*, float> cases[] = {
-        {"rrr", "", 10},    {"lb", "", 0},        {"r.l", "", -10},    {"r.....r", "", 10},
-        {"r.rr", "R", 10},  {"l.ll.", "L.", 0},   {"r.rb", "R", 2.5f}, {"r.rbrbr", "R", 10},
+        {"rrr", "", 10},      {"lb", "", 0},       {"r.l", "", -10},    {"r.....r", "", 10},
+        {"r.rr", "R", 10},    {"l.ll.", "L.", 0},  {"r.rb", "R", 2.5f}, {"r.rbrbr", "R", 10},
         {"r.rbl", "R.", -10}, {"!r.rr", "L", -10}, {"r.r!r.", "R.", 0}};
     for (const auto& [thumbs, drifts, turn] : cases) {
         const Outcome outcome = Play(thumbs);
