@@ -170,7 +170,10 @@ Mesh ProjectOnto(const Mesh& surface, std::span<const Polygon> figures, float re
         const uint32_t* corners = &surface.indices[first];
         const Vec3 a = surface.positions[corners[0]], b = surface.positions[corners[1]],
                    c = surface.positions[corners[2]];
-        if (SideOf(a, b, c) <= kTiny * kTiny || std::max({a.z, b.z, c.z}) < -reach) continue;
+        constexpr float kSteepest = 0.02f;
+        const Vec3 facing = AreaNormal(a, b, c);
+        if (facing.z <= std::max(Length(facing) * kSteepest, kTiny * kSteepest) || std::max({a.z, b.z, c.z}) < -reach)
+            continue;
         const Rect extent = ExtentOf(std::array<Vec2, 3>{a, b, c});
         for (size_t figure = 0; figure < figures.size(); ++figure) {
             if (extent.Intersection(extents[figure]).IsEmpty()) continue;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kDefaultShade = 0.3f;
 // By level of detail, as a share of the model's span.
-constexpr std::array kTolerances{0.016f, 0.0062f, 0.0007f};
+constexpr std::array kTolerances{0.017f, 0.0066f, 0.0011f};
 
 // Darkens what faces down and what lies near the bottom, with a cool cast.
 void BakeShade(Mesh& mesh, float strength) {
