@@ -80,7 +80,7 @@ TEST_F(ModelTest, StripesAndPatchesHaveCrispEdges) {
 }
 
 TEST_F(ModelTest, LowDetailDropsSmallParts) {
-    const Model model = Parse("parts: [{box: 2}, {box: 0.08, at: [0, 2, 0]}, {box: 1, at: [0, 3, 0], from: high}]");
+    const Model model = Parse("parts: [{box: 2}, {box: 0.12, at: [0, 2, 0]}, {box: 1, at: [0, 3, 0], from: high}]");
     EXPECT_EQ(model.GetMesh(ModelDetail::Low)->TriangleCount(), 12);
     EXPECT_EQ(model.GetMesh(ModelDetail::Medium)->TriangleCount(), 24);
     EXPECT_EQ(model.GetMesh(ModelDetail::High)->TriangleCount(), 36);
