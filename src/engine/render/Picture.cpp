@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kSupersampling = 2;
+constexpr int kSupersampling = 3;
 constexpr int kOutlineStamps = 12;
 constexpr float kFarPlane = 2000;
 

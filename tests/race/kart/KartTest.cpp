@@ -1,5 +1,7 @@
 // A kart without models on a flat plain, heading along +z.
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "framework/events/EventManager.h"
 #include "framework/pooling/PoolManager.h"
 #include "race/flow/GameManager.h"
@@ -102,6 +104,25 @@ TEST_F(KartTest, ADriftHopsSlidesOutwardsAndPaysABoostOnlyWhenHeldForASecondAndR
     EXPECT_GT(Watch(1.5f).fastest, kTopSpeed * 1.49f);
     EXPECT_NEAR(kart->Speed(), kTopSpeed, 0.1f);
     EXPECT_EQ(boosts, 1);
+}
+
+TEST_F(KartTest, OnlyADriftMarksTheRoadAndTheMarksGoWithTheKart) {
+    const Ref<SceneObject> marks = FindObject("Skid Marks");
+    const auto drawn = [&] {
+        Shared<Graphics>().beforeDrawing();
+        return marks->RequireComponent<Renderer>().WorldBounds();
+    };
+    GetUpToSpeed();
+    EXPECT_TRUE(drawn().IsEmpty());
+    kart->StartDrifting(1);
+    RunSeconds(2);
+    EXPECT_GT(drawn().Size().z, 30);
+    EXPECT_NEAR(drawn().max.z, Position().z, 3);
+    EXPECT_NEAR(drawn().Center().y, 0.1f, 0.05f);
+
+    Destroy(&kart->Object());
+    RunFrames(3);
+    EXPECT_FALSE(marks);
 }
 
 TEST_F(KartTest, ARampThrowsItUpWhereItCannotDriftAndTheLandingBoostsIt) {
