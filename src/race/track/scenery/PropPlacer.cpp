@@ -9,12 +9,23 @@ namespace ZurazUdez {
 namespace {
 
 constexpr float kFootprintShare = 0.36f;  // of a prop's width: crowns and eaves may overlap a little
+constexpr float kHeadroom = 12;
+constexpr float kLandmarkDrop = 0.06f;  // below the road, for each unit away from it
 constexpr float kDryMargin = 0.4f, kFloatingDepth = 1.5f;
 constexpr float kClumpSize = 90;
 constexpr int kScatterTries = 12;
 constexpr float kLandmarkFar = 330, kMoverFar = 120;
 // A prop that has a draw call to itself is drawn up to this many times its size away.
 constexpr float kRangeBySize = 32;
+
+// How far from its origin a model reaches at the heights where it would be in a kart's way.
+float GroundReach(const Mesh& mesh) {
+    float reach = 0;
+    for (const Vec3& point : mesh.positions) {
+        if (point.y < kHeadroom) reach = std::max(reach, Length(Flattened(point)));
+    }
+    return reach;
+}
 
 void AddCard(Mesh& mesh, const Coat& coat, const Mat4& placement, Vec2 size, Color tint) {
     constexpr float kMargin = 0.01f;
@@ -47,7 +58,9 @@ PropPlacer::Prop PropPlacer::Draw(const PropRule& rule) {
     const float scale = random.Float(rule.scale.x, rule.scale.y);
     const Vec3 size = model ? model->GetMesh()->GetBounds().Size() : Vec3(rule.cardSize.x);
     const float orbit = rule.motion ? rule.motion->orbit : 0;
-    return {rule, model, scale, rule.radius.value_or(std::max(size.x, size.z) * kFootprintShare + orbit) * scale};
+    const float radius = model && rule.place == Placing::Landmark ? GroundReach(*model->GetMesh())
+                                                                  : std::max(size.x, size.z) * kFootprintShare;
+    return {rule, model, scale, rule.radius.value_or(radius + orbit) * scale};
 }
 
 std::vector<float> PropPlacer::Stops(const PropRule& rule) const {
@@ -81,8 +94,13 @@ std::optional<Vec3> PropPlacer::Site(const Prop& prop, float distance, float sid
         }
         return Vec3(site.x, waterLevel, site.z);
     }
+    // A landmark gets a mound to stand on, out of the water and in sight of the road.
+    if (rule.place == Placing::Landmark) {
+        return Vec3(site.x,
+                    std::max({site.y, around.barrierHeight - around.gap * kLandmarkDrop, waterLevel + kFloatingDepth}),
+                    site.z);
+    }
     if (site.y < waterLevel + kDryMargin) return std::nullopt;
-    if (rule.place == Placing::Landmark) return site;
     const float slope = terrain.SlopeAt(site);
     if (slope > rule.steepest) return std::nullopt;
     // On a slope it sinks in, so that its downhill side does not hang in the air.
