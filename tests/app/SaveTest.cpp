@@ -145,6 +145,15 @@ TEST_F(DataManagerTest, AFailedWriteLeavesTheOldFileAndLosesNothingInMemory) {
     EXPECT_EQ(DataManager::LocalData().coins, 5);
 }
 
+TEST_F(DataManagerTest, TheKartVaultIsCompleteWithEveryStickerAndDriftSkin) {
+    for (int sticker = 0; sticker < 36; ++sticker) PlayerInventory::AddItemToKartVault(0, sticker);
+    for (int skin = 0; skin < 30; ++skin) PlayerInventory::AddItemToKartVault(1, std::min(skin, 28));
+    EXPECT_FALSE(PlayerInventory::IsItemInKartVault(1, 29));
+    EXPECT_FALSE(PlayerInventory::IsKartVaultCompleted());
+    PlayerInventory::AddItemToKartVault(1, 29);
+    EXPECT_TRUE(PlayerInventory::IsKartVaultCompleted());
+}
+
 TEST_F(DataManagerTest, ResettingAMissionSparesACompletedOne) {
     auto& progress = DataManager::LocalData().missionProgress;
     progress = {{"Drift_Race", 1000}, {"Coins_Lap", 1}};

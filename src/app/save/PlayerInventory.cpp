@@ -1,6 +1,9 @@
 #include "app/save/PlayerInventory.h"
 
 #include "app/save/DataManager.h"
+#include "collection/avatar/AvatarSkin.h"
+#include "collection/kart/KartCustomization.h"
+#include "race/kart/effects/DriftSkin.h"
 
 namespace ZurazUdez {
 namespace {
@@ -14,6 +17,12 @@ PlayerInventory& Held() {
 bool Owns(const PlayerInventory::DoubleDictionary& owned, int group, int item) {
     const PlayerInventory::IntDictionary* items = owned.Find(group);
     return items && items->ContainsKey(item);
+}
+
+int CountOwned(const PlayerInventory::DoubleDictionary& owned) {
+    int count = 0;
+    for (const auto& [group, items] : owned) count += items.Count();
+    return count;
 }
 
 }  // namespace
@@ -44,6 +53,14 @@ void PlayerInventory::AddItemToKartVault(int type, int element) {
 
 bool PlayerInventory::IsItemInKartVault(int type, int element) {
     return Owns(Held().kartVault, type, element);
+}
+
+bool PlayerInventory::IsAvatarClosetCompleted() {
+    return CountOwned(Held().closet) >= AvatarSkin::Default()->totalFeatureVariations();
+}
+
+bool PlayerInventory::IsKartVaultCompleted() {
+    return CountOwned(Held().kartVault) >= EnumCount<ESticker>() + EnumCount<DriftSkin>();
 }
 
 }  // namespace ZurazUdez

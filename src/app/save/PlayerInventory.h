@@ -32,6 +32,8 @@ struct PlayerInventory {
     static bool IsItemInUserCloset(int feature, int variation);
     static void AddItemToKartVault(int type, int element);
     static bool IsItemInKartVault(int type, int element);
+    static bool IsAvatarClosetCompleted();
+    static bool IsKartVaultCompleted();
 
     int bodyType = 0;
     std::string avatarSkin{kDefaultAvatarSkin};
