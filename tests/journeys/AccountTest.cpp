@@ -195,6 +195,17 @@ TEST_F(Account, ANameIsCheckedAndCanBeChangedOnce) {
     EXPECT_EQ(DataManager::LoadData().displayName, "turbo");
 }
 
+TEST_F(Account, ASwitchFlipsOncePerPressHoweverOftenTheScreenOpens) {
+    Launch("phone", "", true);
+    Prefs().SetFloat("musicVol", 0.4f);
+    for (const float volume : {0.f, 1.f}) {
+        OpenSettings();
+        Press({"MusicSwitch/Flip"});
+        EXPECT_EQ(Prefs().GetFloat("musicVol", -1), volume);
+        driver->PressKey(Key::Escape);
+    }
+}
+
 TEST_F(Account, OneLinkedOnADeviceIsRecoveredOnAnother) {
     for (const std::string button : {"SocialSignIn", "PlatformSignIn"}) {
         Launch(button + " old", backend.Url(), true);

@@ -33,7 +33,8 @@ void GameplayAdManager::Describe(Schema<GameplayAdManager>& schema) {
         .Field("bannerID", &GameplayAdManager::bannerID)
         .Field("testRewardedID", &GameplayAdManager::testRewardedID)
         .Field("testInsterstitialID", &GameplayAdManager::testInsterstitialID)
-        .Field("testBannerID", &GameplayAdManager::testBannerID);
+        .Field("testBannerID", &GameplayAdManager::testBannerID)
+        .Method("LoadBanner", &GameplayAdManager::LoadBanner);
 }
 
 void GameplayAdManager::OnCreate() {
