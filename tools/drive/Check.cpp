@@ -4,6 +4,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/ui/text/Font.h"
 #include "framework/localization/Localization.h"
+#include "race/track/TracksInfo.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -51,6 +52,22 @@ int LoadEveryFile() {
     return scenes;
 }
 
+// The layouts that the catalogue lists and that have a scene.
+int CheckLayouts() {
+    int layouts = 0;
+    for (const TrackInfo& info : TracksInfo::Instance()->allTracks) {
+        for (const TrackVariationInfo& layout : info.variations) {
+            const std::string scene = TracksInfo::GetTrackScene(info.track, layout.variation);
+            if (Resources::Find(scene, kSceneExtension)) {
+                ++layouts;
+            } else {
+                Log::Error("The layout {} has no scene", scene);
+            }
+        }
+    }
+    return layouts;
+}
+
 // That every key is there in every language is the build's business.
 int CheckTexts() {
     int keys = 0;
@@ -75,6 +92,7 @@ int CheckTexts() {
 Json CheckContent() {
     Json counts;
     counts["scenes"] = LoadEveryFile();
+    counts["layouts"] = CheckLayouts();
     counts["texts"] = CheckTexts();
     return counts;
 }

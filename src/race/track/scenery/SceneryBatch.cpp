@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kStretchLength = 240;
 constexpr float kCardCell = 420, kPropCell = 110;
+constexpr int kBackdropOrder = 1;
 constexpr float kFarProps = 110;
 // A smaller prop is left out of the far mesh.
 constexpr float kLeastFarSize = 9;
@@ -66,8 +67,13 @@ void SceneryBatch::AddProp(const Model& model, const Mat4& placement, Color tint
     }
 }
 
-void SceneryBatch::AddAlone(Mesh mesh, const Coat& coat) {
-    Add({.mesh = Sealed(std::move(mesh)), .material = MaterialOf(coat)});
+void SceneryBatch::AddBackdrop(Mesh mesh, const Coat& coat) {
+    std::shared_ptr<Material>& material = backdropMaterials[MaterialIndex(coat)];
+    if (!material) {
+        material = std::make_shared<Material>(*MaterialOf(coat));
+        if (!material->state.IsSeeThrough()) material->state.order = kBackdropOrder;
+    }
+    Add({.mesh = Sealed(std::move(mesh)), .material = material});
 }
 
 std::vector<SceneryPiece> SceneryBatch::Finish() {

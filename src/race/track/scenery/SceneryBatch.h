@@ -36,7 +36,8 @@ public:
     Mesh& AlongRoad(float distance, const Coat& coat, float range = kInfinity);
     Mesh& ForCards(Vec3 place, const Coat& coat);
     void AddProp(const Model& model, const Mat4& placement, Color tint, float range);
-    void AddAlone(Mesh mesh, const Coat& coat);
+    // Land, water and horizon. They are drawn after what stands before them, which saves all the pixels it hides.
+    void AddBackdrop(Mesh mesh, const Coat& coat);
     void Add(SceneryPiece piece) { pieces.push_back(std::move(piece)); }
 
     std::shared_ptr<Material> MaterialOf(const Coat& coat);
@@ -55,6 +56,7 @@ private:
 
     const Road& road;
     std::vector<std::pair<Coat, std::shared_ptr<Material>>> materials;
+    std::map<size_t, std::shared_ptr<Material>> backdropMaterials;
     std::map<Key, Group> groups;
     std::vector<SceneryPiece> pieces;
 };

@@ -87,11 +87,11 @@ void AddHorizonRing(SceneryBatch& batch, const HorizonRing& ring) {
     coat.fog = false;
     Mesh wall;
     AddBand(wall, top, bottom, kAsPainted);
-    batch.AddAlone(std::move(wall), coat);
+    batch.AddBackdrop(std::move(wall), coat);
     if (!ring.ceiling) return;
     Mesh lid;
     AddBand(lid, hub, rim, kAsPainted);
-    batch.AddAlone(std::move(lid), {.fog = false});
+    batch.AddBackdrop(std::move(lid), {.fog = false});
 }
 
 }  // namespace ZurazUdez

@@ -191,7 +191,7 @@ void Terrain::AddCells(SceneryBatch& batch, const Coat& coat, Wanted wanted, Add
     }
     for (auto& [place, tile] : tiles) {
         tile.first.finishes.assign(tile.first.positions.size(), coat.GetFinish());
-        batch.AddAlone(std::move(tile.first), coat);
+        batch.AddBackdrop(std::move(tile.first), coat);
     }
 }
 
