@@ -1,4 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "race/track/bezier/SplineParticles.h"
 #include "race/track/builders/MegaLoftInstancer.h"
 #include "support/EngineTest.h"
@@ -105,6 +107,19 @@ TEST_F(BuildersTest, AnEmitterKeepsAnEvenPaceAlongItsPath) {
     RunSeconds(2);
     EXPECT_LT(Distance(emitter.Position(), Vec3(10, 5, 5)), 0.2f);
     EXPECT_THAT(emitter.Forward(), IsAt(kForward));
+}
+
+TEST_F(BuildersTest, TheSelectorShowsOneEffectAtATime) {
+    MakeTemplate("{Button: ~, Text: ~}", "Choice");
+    SceneObject& root = Build(R"(
+        ParticleSelector: {splineParticleSystems: [Arch, Ring], buttonTemplate: {template: Choice}, list: List}
+        children: [{name: List}, {name: Arch, ParticleSystem: ~}, {name: Ring, active: false, ParticleSystem: ~}])");
+    RunFrames(1);
+    const SceneObject& second = *root.FindChild("List")->Children().at(1);
+    EXPECT_EQ(second.RequireComponent<Text>().GetText(), "Ring");
+    second.RequireComponent<Button>().onClick();
+    EXPECT_FALSE(root.FindChild("Arch")->IsActive());
+    EXPECT_TRUE(root.FindChild("Ring")->IsActive());
 }
 
 }  // namespace
