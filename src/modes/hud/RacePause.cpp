@@ -1,0 +1,95 @@
+// The race HUD's pause menu.
+#include "app/SceneNames.h"
+#include "app/ads/GameplayAdManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/Volumes.h"
+#include "framework/events/EventManager.h"
+#include "framework/localization/Localization.h"
+#include "modes/hud/RaceHUDPanel.h"
+#include "modes/loading/LoadingManager.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RaceStats.h"
+
+namespace ZurazUdez {
+namespace {
+
+std::optional<std::string_view> ObjectiveKey(ERaceMode mode) {
+    switch (mode) {
+        case ERaceMode::WinTheRace: return "MAINMENU_CUPS_WINTHERACE";
+        case ERaceMode::TimeAttack: return "MAINMENU_CUPS_TIMEATTACK";
+        case ERaceMode::PassTheFlags: return "MAINMENU_CUPS_PASSFLAGS";
+        case ERaceMode::Mirror: return "MAINMENU_CUPS_MIRROR";
+        case ERaceMode::CollectCoins: return "MAINMENU_CUPS_REDCOINS";
+        default: return std::nullopt;
+    }
+}
+
+bool IsLoadingOverlayShown() {
+    return std::ranges::any_of(FindComponents<LoadingManager>(), &LoadingManager::IsSectionShown);
+}
+
+void StoreVolume(std::string_view key, float volume) {
+    Prefs().SetFloat(key, volume);
+    AudioManager::Instance()->UpdateVolumes();
+}
+
+}  // namespace
+
+bool RaceHUDPanel::CanInterrupt() const {
+    return isOnTrack && !isLeaving && Scenes::ActiveName() != kTutorialScene;
+}
+
+void RaceHUDPanel::OnFocus(bool hasFocus) {
+    if (!hasFocus && CanInterrupt() && !pauseView->IsActiveSelf()) TogglePause(true);
+}
+
+void RaceHUDPanel::TogglePause(bool isPaused) {
+    pauseView->SetActive(isPaused);
+    ShowObjective();
+    Time::SetScale(isPaused ? 0 : 1);
+    isPaused ? timeWarning->Pause() : timeWarning->UnPause();
+    if (!isPaused) {
+        GameplayAdManager::Instance()->DestroyBanner();
+    } else if (!IsLoadingOverlayShown()) {
+        GameplayAdManager::Instance()->LoadBanner();
+    }
+    EventManager::TriggerEvent(EZurazUdezEvent::GamePaused, isPaused);
+}
+
+void RaceHUDPanel::ShowObjective() {
+    if (const auto key = ObjectiveKey(RaceManager::Current()->RaceStats().raceMode)) {
+        objectiveLabel->SetText(ToUpper(Localization::GetLocalizedString(*key, "MAINMENU_CUPS")));
+    } else {
+        objectiveLabel->SetText(ToUpper(Localization::GetLocalizedString("HUD_TIME_TRIAL", "HUD")));
+    }
+}
+
+void RaceHUDPanel::ToggleMusic(float newValue) {
+    StoreVolume(kMusicVolumeKey, newValue);
+}
+
+void RaceHUDPanel::ToggleSfx(float newValue) {
+    StoreVolume(kSfxVolumeKey, newValue);
+    timeWarning->volume = newValue;
+}
+
+void RaceHUDPanel::Restart() {
+    Leave();
+    RaceManager::Current()->RestartRaceSystems();
+}
+
+void RaceHUDPanel::Quit() {
+    Leave();
+    RaceManager::Current()->ReturnToMenu();
+}
+
+void RaceHUDPanel::Leave() {
+    isLeaving = true;
+    pauseView->RequireComponent<CanvasGroup>().interactable = false;
+    GameplayAdManager::Instance()->DestroyBanner();
+}
+
+}  // namespace ZurazUdez
