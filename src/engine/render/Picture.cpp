@@ -36,24 +36,24 @@ Vec3 FittingPosition(std::span<const DrawItem> items, Quat rotation, Vec2 slopes
     return rotation * Vec3((low + high) / 2.f, std::min(depths.x, depths.y));
 }
 
-// Stamps the subject's silhouette in a ring, and the subject on top.
-Bitmap Framed(const Picture& picture, const Texture& subject) {
+}  // namespace
+
+// Stamps the silhouette in a ring, and the subject on top.
+Bitmap Outlined(const Texture& subject, float outline, Color outlineColor, Color background) {
     const Rect area{{0, 0}, subject.Size()};
     DrawList list;
-    list.AddRect({}, area, picture.background);
-    for (int i = 0; picture.outline > 0 && i < kOutlineStamps; ++i) {
+    list.AddRect({}, area, background);
+    for (int i = 0; outline > 0 && i < kOutlineStamps; ++i) {
         const float bearing = 2 * kPi * i / kOutlineStamps;
-        const Vec2 offset = Vec2(std::cos(bearing), std::sin(bearing)) * picture.outline;
+        const Vec2 offset = Vec2(std::cos(bearing), std::sin(bearing)) * outline;
         const Rect stamp = Rect::FromSize(offset, area.max);
-        list.AddRect({.mask = &subject, .maskArea = stamp}, stamp, picture.outlineColor);
+        list.AddRect({.mask = &subject, .maskArea = stamp}, stamp, outlineColor);
     }
     list.AddRect({&subject}, area);
     const RenderTexture framed(subject.Size());
     Shared<Device>().DrawFlat(framed, list);
     return framed.ReadPixels();
 }
-
-}  // namespace
 
 void Picture::Describe(Schema<Picture>& schema) {
     schema.Shorthand("subject", &Picture::SetSubject).Field("size", &Picture::size);
@@ -101,7 +101,7 @@ Bitmap Picture::Paint() const {
     const bool usual = std::exchange(device.multisampling, false);
     device.Draw(target, view, {Color::Clear(), true}, items);
     Bitmap bitmap = target.ReadPixels().Shrunk(kSupersampling);
-    if (outline > 0 || background.a > 0) bitmap = Framed(*this, Texture(std::move(bitmap)));
+    if (outline > 0 || background.a > 0) bitmap = Outlined(Texture(std::move(bitmap)), outline, outlineColor, background);
     device.multisampling = usual;
     return bitmap;
 }

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Texture;
+
 struct Picture {
     static constexpr std::string_view kExtension = ".picture.yaml";
     static void Describe(Schema<Picture>& schema);
@@ -29,5 +31,8 @@ struct Picture {
     float outline = 0;
     Color outlineColor = Color::FromRgb(0x2B1B3D);
 };
+
+// A copy with a line round all that it shows, `outline` pixels wide.
+Bitmap Outlined(const Texture& subject, float outline, Color outlineColor, Color background = Color::Clear());
 
 }  // namespace Engine

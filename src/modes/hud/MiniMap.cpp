@@ -25,6 +25,7 @@ void MiniMap::Describe(Schema<MiniMap>& schema) {
         .Required("trackMapShader", &MiniMap::trackMapShader)
         .Required("finishLine", &MiniMap::finishLine)
         .Field("outline", &MiniMap::outline)
+.Field("outlineColor", &MiniMap::outlineColor)
         .Field("playerScale", &MiniMap::playerScale);
 }
 
@@ -65,12 +66,12 @@ void MiniMap::PlaceCamera(const Bounds& bounds, Vec2i pixels) {
     mapCamera->nearPlane = -kDepthRange;
     mapCamera->farPlane = kDepthRange;
     mapCamera->targetTexture = std::make_shared<RenderTexture>(pixels);
-    mapCamera->cullingMask = Layer::Named("Track");
+    mapCamera->cullingMask = LayerMask::Named({"Track"});
 }
 
 Bitmap MiniMap::TakePicture() {
     mapCamera->Render(trackMapShader);
-    return Outlined(*mapCamera->targetTexture, outline);
+    return Outlined(*mapCamera->targetTexture, outline, outlineColor);
 }
 
 Vec3 MiniMap::GetMapPosition(Vec3 worldPosition) const {

@@ -47,6 +47,7 @@ private:
     Ref<RectTransform> finishLine;
     // Around the road, in the picture's pixels.
     float outline = 0;
+    Color outlineColor = Color::Black();
     // How much larger the player's own marker is.
     float playerScale = 1;
 
