@@ -33,7 +33,7 @@ private:
     void Follow(const Touch& touch) {
         if (touch.phase == TouchPhase::Began) alphas[touch.finger].targetValue = 1;
         if (touch.phase == TouchPhase::Ended) alphas[touch.finger].targetValue = 0;
-        if (touch.phase == TouchPhase::Moved) {
+        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) {
             const Vec2 point = RectTransform::Of(Object()).ScreenToLocal(touch.position);
             touchFeedbackImages[touch.finger]->Pose().SetLocalPosition(Vec3(point, 0));
         }

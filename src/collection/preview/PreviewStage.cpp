@@ -111,7 +111,7 @@ SceneObject& PreviewStage::Character(int index) {
     if (!IsIndex(index, CharacterCount())) index = 0;
     Ref<SceneObject>& character = allCharacters.at(index);
     if (!character) {
-        character = &PutOnTurntable(*TeamComponents::Instance()->characters[index]->meshObject);
+        character = &PutOnTurntable(*TeamComponents::Instance()->characters[index]->standingObject);
         if (lockedCharacters[index]) character->RequireComponent<UnlockStatusMaterial>().SetMaterial(lockedMaterial);
     }
     return *character;

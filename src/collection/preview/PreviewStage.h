@@ -13,10 +13,13 @@ class RawImage;
 struct PointerEvent;
 }  // namespace Engine
 
+namespace Framework::inline Avatar {
+class PlayerAvatar;
+}
+
 namespace ZurazUdez {
 
 class KartReferences;
-class PlayerAvatar;
 
 class PreviewStage : public Component {
 public:

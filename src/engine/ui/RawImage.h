@@ -11,8 +11,11 @@ public:
     static void Describe(Schema<RawImage>& schema);
 
     void Paint(Brush& brush, const Look& look) override;
+    bool IsSolid() const override { return opaque && texture; }
 
     std::shared_ptr<const Texture> texture;
+    // A promise that the texture has no holes, which spares drawing what it covers.
+    bool opaque = false;
     // `min` is the top left corner.
     Rect uvRect{{0, 0}, {1, 1}};
 };

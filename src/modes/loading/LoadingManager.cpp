@@ -69,7 +69,7 @@ void LoadingManager::TogglePimboRender(bool isShown) {
     container->SetActive(isShown);
     CancelCall("TriggerHello");
     if (isShown) {
-        logoPimbo->SetSprite(Prefs().GetString(kLanguage) == "PT" ? logoPT : logoES);
+        logoPimbo->SetSprite(Prefs().GetString(PreferenceKeys::kLanguage) == "PT" ? logoPT : logoES);
         avatarRenderer->SetTargetRawImage(pimboRawImage, true);
         avatarRenderer->SetLoadingSetup(isGameplayScene);
         CallRepeating("TriggerHello", kHelloSeconds, kHelloSeconds);

@@ -37,6 +37,8 @@ public:
     CardType teamType = CardType::Character;
     // The driver, the kart's body, or one wheel.
     LazyTemplate meshObject;
+    // A character on its feet, for the preview stage.
+    LazyTemplate standingObject;
     LazyTemplate characterPowerup;
     Color characterColor;
     // A face, the card's artwork, the picture on team widgets, and the special item's icon.
