@@ -2,12 +2,11 @@
 // and hands over to the loading scene.
 #pragma once
 
+#include "collection/cards/Roster.h"
 #include "framework/patterns/MonoSingleton.h"
 #include "race/flow/TrackData.h"
 
 namespace ZurazUdez {
-
-enum class CardType;
 
 // The route by which a race is entered.
 enum class QuickMode { SingleRace, TimeTrial, Campaign, WSC, Arcade };
@@ -17,9 +16,9 @@ public:
     // What the routes pass that have no targets of their own.
     static constexpr float kDefaultLapTime = 60, kDefaultClockBonus = 20, kDefaultDifficulty = 0.5f;
 
-    // Ends by starting the race. An equipped id that is not in the roster throws, and changes nothing.
+    // Ends by starting the race.
     void SetupRace(QuickMode quickMode, ETracks track, ETrackVariation trackVariation, ERaceMode raceMode,
-                   bool localGhost, float avgLap, float clockBonus, float aiDifficulty, std::string_view cupID,
+                   bool localGhost, float avgLap, float clockBonus, float aiDifficulty, std::string cupID,
                    int trackIndex);
     // With the ticket as it stands.
     void StartRace();
@@ -29,7 +28,6 @@ public:
     Ref<TrackData> trackResults;
 
 private:
-    void ResolveTeam();
     Routine GoToRace();
 
     RoutineHandle departure;

@@ -1,9 +1,11 @@
 // The player's progression as the save keeps it: XP and level, what is owned, and how far the cups have come.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "collection/cards/TeamPart.h"
 #include "modes/cups/CupsPlayed.h"
 #include "progression/championship/WSC_PlayerEntry.h"
 #include "progression/hub/Unlockables.h"
@@ -23,6 +25,8 @@ struct AvatarItem {
 };
 
 struct PlayerLevelData {
+    static constexpr int kXPStep = 100;
+
     int playerXP = 0;
     // From 0; shown plus one.
     int playerLevel = 0;
@@ -41,6 +45,18 @@ struct PlayerLevelData {
     bool hasCompletedFTUE = false;
     std::vector<Sticker> stickers;
     std::vector<AvatarItem> avatarItems;
+
+    // The XP total at which the next level is reached.
+    int XPNextLevel() const { return playerLevel == 0 ? kXPStep : lastTier + playerLevel * kXPStep; }
+
+    // Nothing when it is not owned.
+    const Unlockables* FindOwned(TeamPart part) const {
+        const std::string name = part.Name();
+        for (const auto* owned : {&unlockedCharacters, &unlockedKarts, &unlockedTires}) {
+            if (const auto found = std::ranges::find(*owned, name, &Unlockables::name); found != owned->end()) return &*found;
+        }
+        return nullptr;
+    }
 
     int GoldBarrels() const {
         int sum = 0;

@@ -86,6 +86,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
     static bool IsTutorial();
     static RaceHUDPanel& Hud();
     RaceKart& PlayerKart() const;

@@ -1,5 +1,7 @@
 #include "race/flow/TrackData.h"
 
+#include "race/data/TeamComponentData.h"
+
 namespace ZurazUdez {
 
 const Registered<TrackData> registered;
@@ -16,7 +18,10 @@ void TrackData::Describe(Schema<TrackData>& schema) {
         .Field("clockBonus", &TrackData::clockBonus)
         .Field("localGhost", &TrackData::localGhost)
         .Field("sceneToLoad", &TrackData::sceneToLoad)
-        .Field("dontDestroyOnLoad", &TrackData::dontDestroyOnLoad);
+        .Field("dontDestroyOnLoad", &TrackData::dontDestroyOnLoad)
+        .Field("characterSelection", &TrackData::characterSelection)
+        .Field("kartSelection", &TrackData::kartSelection)
+        .Field("tiresSelection", &TrackData::tiresSelection);
 }
 
 TrackData* TrackData::Find() {
@@ -31,6 +36,13 @@ TrackData& TrackData::Issue() {
     TrackData& ticket = object.AddComponent<TrackData>();
     ticket.dontDestroyOnLoad = true;
     return ticket;
+}
+
+void TrackData::PrintTeamSelection() const {
+    for (const auto& entry : GetTeamSelection()) {
+        Log::Debug("{}:{}", EnumName(entry->teamType), entry->teamName);
+        entry->PrintStats();
+    }
 }
 
 void TrackData::SetTeamSelection(std::shared_ptr<TeamComponentData> character, std::shared_ptr<TeamComponentData> kart,

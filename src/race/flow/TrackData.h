@@ -40,6 +40,7 @@ public:
     const std::array<int, 4>& GetPlayerLevel() const { return playerLevelInfo; }
     void SetRaceStats(std::shared_ptr<RaceStats> newStats) { raceStats = std::move(newStats); }
     const std::shared_ptr<RaceStats>& GetRaceStats() const { return raceStats; }
+    void PrintTeamSelection() const;
 
     ETracks track = ETracks::Zivovivavev;
     ETrackVariation variation = ETrackVariation::Original;

@@ -74,6 +74,8 @@ Routine BaseKart::Invulnerability() {
     isInvulnerable = false;
 }
 
-void BaseKart::DropCoin() {}
+void BaseKart::DropCoin() {
+    PoolManager::SpawnAt("Coin 1", Pose().TransformPoint(kUp), {}, nullptr, &Object()).RequireComponent<Coin>().Drop();
+}
 
 }  // namespace ZurazUdez

@@ -85,6 +85,7 @@ void KartCollisions::OnCreate() {
 }
 
 void KartCollisions::OnItemEnter(Collider& item) {
+    if (IsNamed(item, "Coin")) item.RequireComponent<Coin>().GetPickedUpBy(*kart);
     if (!kart->IsPlayer()) return;
     if (IsNamed(item, "Clock")) item.RequireComponent<Clock>().GetPickedUp();
     if (IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);

@@ -69,6 +69,8 @@ void KartTrackProgress::FinishLap() {
     RaceManager& race = *RaceManager::Current();
     if (kart.IsPlayer()) {
         EventManager::TriggerEvent(EZurazUdezEvent::PlayerFinishedLap, std::array{currentLap, race.GetRaceLaps()});
+    } else if (currentLap >= race.GetRaceLaps()) {
+        race.AddFinishedKart(&kart);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/audio/AudioManager.h"
+#include "race/kart/BaseKart.h"
 
 namespace ZurazUdez {
 
@@ -27,7 +28,7 @@ void Flags::Describe(Schema<Flags>& schema) {
 }
 
 void Flags::OnTriggerEnter(Collider& other) {
-    if (other.Object().Tag() != "Player") return;
+    if (other.Object().Tag() != BaseKart::kPlayerTag) return;
     AudioManager::Instance()->Play2DClip(flagPassedSFX);
     flagPassedParticles->Play();
     indicatorArrow->SetActive(false);

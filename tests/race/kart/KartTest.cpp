@@ -27,6 +27,7 @@ class KartTest : public EngineTest {
 protected:
     KartTest() {
         Add<GameManager>();
+        Build("PoolManager: {preloadedPrefabs: [{template: Coin 1}]}");
         Build("{tag: Track, layer: Track, BoxCollider: {size: [4000, 2, 4000], center: [0, -1, 0]}}");
         kart = &Build("{use: Kart Base, BareKart: {use: Kart Links, acceleration: 1}}").RequireComponent<BaseKart>();
         kart->SetupAsPlayer();

@@ -2,8 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "app/SceneNames.h"
 #include "drive/Check.h"
 #include "drive/Gallery.h"
+#include "drive/Race.h"
 #include "drive/Script.h"
 
 namespace ZurazUdez::Drive {
@@ -31,6 +33,32 @@ void RunCheck(const DriverOptions& options) {
     const Driver driver(options);
     const Json counts = CheckContent();
     PrintAfter({{"errors", Log::ErrorCount()}}, counts);
+}
+
+void RunOneRace(const DriverOptions& options, const RaceOptions& race) {
+    Driver driver(options);
+    // For the launcher to make what lasts through the whole run.
+    driver.RunFrame();
+    Print(RunRace(driver, race));
+}
+
+template <class Enum>
+CLI::Option* AddEnumOption(CLI::App& app, const std::string& name, Enum& value) {
+    std::vector<std::string> names;
+    for (const EnumMember& member : EnumMembers<Enum>()) names.emplace_back(member.name);
+    const auto store = [&value](const std::string& chosen) { value = *ParseEnum<Enum>(chosen); };
+    return app.add_option_function<std::string>(name, store)->check(CLI::IsMember(names));
+}
+
+void AddRaceOptions(CLI::App& app, RaceOptions& race) {
+    AddEnumOption(app, "--track", race.track)->required();
+    app.add_option_function<int>("--variation", [&](int number) { race.variation = ETrackVariation(number - 1); })
+        ->check(CLI::Range(1, EnumCount<ETrackVariation>()));
+    AddEnumOption(app, "--mode", race.mode);
+    app.add_option("--difficulty", race.difficulty)->check(CLI::Range(0.f, 1.f))->capture_default_str();
+    app.add_flag("!--hands-off", race.autopilot, "Leave the controls alone");
+    app.add_flag("--draw", race.draw, "Draw and time every frame");
+    app.add_option("--shots", race.shots, "A folder for a picture every 5 s");
 }
 
 void AddOptions(CLI::App& app, DriverOptions& options) {
@@ -63,6 +91,11 @@ int Main(int argc, char** argv) {
         MakeGallery(options, folder, only);
         Print({{"errors", Log::ErrorCount()}});
     });
+
+    RaceOptions raceOptions;
+    auto* race = app.add_subcommand("race", "Drive one race on autopilot, and report on it");
+    AddRaceOptions(*race, raceOptions);
+    race->callback([&] { RunOneRace(options, raceOptions); });
 
     app.add_subcommand("check", "Load all content and look for faults")->callback([&] { RunCheck(options); });
 

@@ -1,0 +1,167 @@
+#include "drive/Race.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "modes/launch/RaceLoader.h"
+#include "modes/launch/RaceTargets.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RaceStats.h"
+#include "race/kart/RaceKart.h"
+#include "race/track/TracksInfo.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+constexpr float kLongestRace = 900;
+constexpr int kFramesPerShot = 5 * Time::kFramesPerSecond;
+
+class Stopwatch {
+public:
+    double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+template <class Number>
+Number Percentile(std::vector<Number> samples, int percent) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[(samples.size() - 1) * percent / 100];
+}
+
+// The longest time for which any kart came no further than it had been.
+class StallWatch {
+public:
+    void Observe(const GameManager::KartList& karts) {
+        bests.resize(karts.size(), {-kInfinity, 0});
+        for (size_t i = 0; i < karts.size(); ++i) {
+            if (const float progress = karts[i]->RaceProgress(); progress > bests[i].progress) {
+                bests[i] = {progress, Time::Now()};
+            }
+            longest = std::max(longest, Time::Now() - bests[i].time);
+        }
+    }
+
+    float Longest() const { return longest; }
+
+private:
+    struct Best {
+        float progress, time;
+    };
+
+    std::vector<Best> bests;
+    float longest = 0;
+};
+
+class DrawingMeter {
+public:
+    void RunFrame(Driver& driver) {
+        const Stopwatch frame;
+        driver.RunFrame(true);
+        Shared<Graphics>().Finish();
+        milliseconds.push_back(frame.Seconds() * 1000);
+        triangles.push_back(Shared<Graphics>().Statistics().triangles);
+        drawCalls.push_back(Shared<Graphics>().Statistics().drawCalls);
+    }
+
+    Json Report() const {
+        return {{"frame_ms",
+                 {{"p50", Rounded(Percentile(milliseconds, 50))}, {"p99", Rounded(Percentile(milliseconds, 99))}}},
+                {"triangles", Percentile(triangles, 50)},
+                {"draw_calls", Percentile(drawCalls, 50)}};
+    }
+
+private:
+    std::vector<double> milliseconds;
+    std::vector<int> triangles, drawCalls;
+};
+
+class Photographer : public Referable {
+public:
+    Photographer(Driver& driver, std::filesystem::path folder) : driver(driver), folder(std::move(folder)) {
+        if (!this->folder.empty()) driver.beforeFrame.Add(this, &Photographer::OnFrame);
+    }
+
+private:
+    void OnFrame() {
+        if (++frames % kFramesPerShot == 0) driver.Shoot(folder / fmt::format("{:03}.png", frames / Time::kFramesPerSecond));
+    }
+
+    Driver& driver;
+    std::filesystem::path folder;
+    int frames = 0;
+};
+
+Json Outcome(RaceManager& race) {
+    const RaceStats& stats = race.RaceStats();
+    Json laps = Json::array();
+    for (const float lap : race.Karts().front()->RequireComponent<RaceKart>().GetLapTimes()) laps.push_back(Rounded(lap));
+    int respawns = 0;
+    for (const BaseKart* kart : race.Karts()) respawns += kart->RequireComponent<RaceKart>().RespawnCount();
+    return {{"finished", !race.failedRace},
+            {"place", stats.place},
+            {"gold_barrels", stats.goldBarrels},
+            {"race_seconds", Rounded(stats.time)},
+            {"lap_seconds", laps},
+            {"bonus_score", stats.bonusScore},
+            {"coins", stats.coins},
+            {"special_coins", {stats.specialCoins, stats.maxSpecialCoins}},
+            {"flags", {stats.flagsCount, stats.maxFlags}},
+            {"respawns", respawns}};
+}
+
+}  // namespace
+
+double LaunchRace(Driver& driver, const RaceOptions& options) {
+    const float lapTime = TracksInfo::GetBaseTrackInfo(options.track).AverageLapTime(options.variation);
+    const QuickMode route = options.mode == ERaceMode::TimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace;
+    const Ref<RaceManager> last = RaceManager::Current();
+    RaceLoader::Instance()->SetupRace(route, options.track, options.variation, options.mode, true,
+                                      AdjustedLapTime(lapTime, options.difficulty), AdjustedClockBonus(options.difficulty),
+                                      options.difficulty, std::string(kCustomRaceCupID), 0);
+    double longestFrame = 0;
+    Stopwatch frame;
+    driver.Until(
+        [&] {
+            longestFrame = std::max(longestFrame, std::exchange(frame, {}).Seconds());
+            return !last && RaceManager::Current();
+        },
+        "the track");
+    return longestFrame;
+}
+
+Json RunRace(Driver& driver, const RaceOptions& options) {
+    const double loadSeconds = LaunchRace(driver, options);
+    const Stopwatch wall;
+    const float began = Time::RealNow();
+    const Ref<RaceManager> race = RaceManager::Current();
+    const Photographer photographer(driver, options.shots);
+    driver.SetAutopilot(options.autopilot);
+    driver.Until([&] { return race->HasGameStarted(); }, "the start");
+
+    StallWatch stalls;
+    DrawingMeter drawing;
+    while (!race->IsGameFinished()) {
+        if (Time::RealNow() - began > kLongestRace) throw Failure("the race does not end");
+        stalls.Observe(race->Karts());
+        options.draw ? drawing.RunFrame(driver) : driver.RunFrame();
+    }
+    Json answer = Outcome(*race);
+    driver.Until([&] { return race->raceResultsView->RequireComponent<Canvas>().IsEnabled(); }, "the results");
+    driver.SetAutopilot(false);
+
+    answer.update({{"longest_stall_seconds", Rounded(stalls.Longest())},
+                   {"errors", Log::ErrorCount()},
+                   {"game_seconds", Rounded(Time::RealNow() - began)},
+                   {"wall_seconds", Rounded(wall.Seconds())},
+                   {"load_seconds", Rounded(loadSeconds)}});
+    if (options.draw) answer.update(drawing.Report());
+    return answer;
+}
+
+}  // namespace ZurazUdez::Drive
