@@ -89,7 +89,8 @@ public:
 
 private:
     void OnFrame() {
-        if (++frames % kFramesPerShot == 0) driver.Shoot(folder / fmt::format("{:03}.png", frames / Time::kFramesPerSecond));
+        if (++frames % kFramesPerShot == 0)
+            driver.Shoot(folder / fmt::format("{:03}.png", frames / Time::kFramesPerSecond));
     }
 
     Driver& driver;
@@ -100,7 +101,8 @@ private:
 Json Outcome(RaceManager& race) {
     const RaceStats& stats = race.RaceStats();
     Json laps = Json::array();
-    for (const float lap : race.Karts().front()->RequireComponent<RaceKart>().GetLapTimes()) laps.push_back(Rounded(lap));
+    for (const float lap : race.Karts().front()->RequireComponent<RaceKart>().GetLapTimes())
+        laps.push_back(Rounded(lap));
     int respawns = 0;
     for (const BaseKart* kart : race.Karts()) respawns += kart->RequireComponent<RaceKart>().RespawnCount();
     return {{"finished", !race.failedRace},
@@ -121,9 +123,9 @@ double LaunchRace(Driver& driver, const RaceOptions& options) {
     const float lapTime = TracksInfo::GetBaseTrackInfo(options.track).AverageLapTime(options.variation);
     const QuickMode route = options.mode == ERaceMode::TimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace;
     const Ref<RaceManager> last = RaceManager::Current();
-    RaceLoader::Instance()->SetupRace(route, options.track, options.variation, options.mode, true,
-                                      AdjustedLapTime(lapTime, options.difficulty), AdjustedClockBonus(options.difficulty),
-                                      options.difficulty, std::string(kCustomRaceCupID), 0);
+    RaceLoader::Instance()->SetupRace(
+        route, options.track, options.variation, options.mode, true, AdjustedLapTime(lapTime, options.difficulty),
+        AdjustedClockBonus(options.difficulty), options.difficulty, std::string(kCustomRaceCupID), 0);
     double longestFrame = 0;
     Stopwatch frame;
     driver.Until(

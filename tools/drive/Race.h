@@ -21,7 +21,8 @@ struct RaceOptions {
     std::filesystem::path shots;
 };
 
-// Launches it from wherever the game is, and returns when the track's scene has been loaded, with the seconds that took.
+// Launches it from wherever the game is, and returns when the track's scene has been loaded, with the seconds that
+// took.
 double LaunchRace(Driver& driver, const RaceOptions& options);
 // The whole race. docs/driver.md describes the answer.
 Json RunRace(Driver& driver, const RaceOptions& options);

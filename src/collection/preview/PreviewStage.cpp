@@ -121,7 +121,8 @@ KartReferences& PreviewStage::Kart(int index) {
     if (!IsIndex(index, KartCount())) index = 0;
     Ref<KartReferences>& kart = kartObjects.at(index);
     if (!kart) {
-        kart = &PutOnTurntable(*TeamComponents::Instance()->karts[index]->meshObject).RequireComponent<KartReferences>();
+        kart =
+            &PutOnTurntable(*TeamComponents::Instance()->karts[index]->meshObject).RequireComponent<KartReferences>();
     }
     return *kart;
 }
@@ -223,7 +224,8 @@ Routine PreviewStage::PlaceStickers(Ref<KartReferences> kart, KartCustomizationM
     customizeParticles->Play();
     HoldStill(*kart, true);
     co_await RealSeconds(kHoldSeconds);
-    for (const StickerPosition side : EnumValues<StickerPosition>()) kart->ShowSticker(side, StickerOn(customization, side));
+    for (const StickerPosition side : EnumValues<StickerPosition>())
+        kart->ShowSticker(side, StickerOn(customization, side));
     co_await RealSeconds(kHoldSeconds);
     HoldStill(*kart, false);
 }

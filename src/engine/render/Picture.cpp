@@ -101,7 +101,8 @@ Bitmap Picture::Paint() const {
     const bool usual = std::exchange(device.multisampling, false);
     device.Draw(target, view, {Color::Clear(), true}, items);
     Bitmap bitmap = target.ReadPixels().Shrunk(kSupersampling);
-    if (outline > 0 || background.a > 0) bitmap = Outlined(Texture(std::move(bitmap)), outline, outlineColor, background);
+    if (outline > 0 || background.a > 0)
+        bitmap = Outlined(Texture(std::move(bitmap)), outline, outlineColor, background);
     device.multisampling = usual;
     return bitmap;
 }

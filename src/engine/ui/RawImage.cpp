@@ -7,7 +7,10 @@ namespace Engine {
 const Registered<RawImage> registered;
 
 void RawImage::Describe(Schema<RawImage>& schema) {
-    schema.Inherit<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect).Field("opaque", &RawImage::opaque);
+    schema.Inherit<Graphic>()
+        .Field("texture", &RawImage::texture)
+        .Field("uvRect", &RawImage::uvRect)
+        .Field("opaque", &RawImage::opaque);
 }
 
 void RawImage::Paint(Brush& brush, const Look& look) {

@@ -25,7 +25,7 @@ void MiniMap::Describe(Schema<MiniMap>& schema) {
         .Required("trackMapShader", &MiniMap::trackMapShader)
         .Required("finishLine", &MiniMap::finishLine)
         .Field("outline", &MiniMap::outline)
-.Field("outlineColor", &MiniMap::outlineColor)
+        .Field("outlineColor", &MiniMap::outlineColor)
         .Field("playerScale", &MiniMap::playerScale);
 }
 

@@ -263,9 +263,9 @@ void RaceResultsView::RestartRace() {
 
     const bool localGhost = opponentID.empty() || !ranks->ActiveToggle();
     if (localGhost) Log::Info("LOCAL GHOST");
-    RaceLoader::Instance()->SetupRace(QuickMode::TimeTrial, trackData->track, trackData->variation,
-                                      trackData->raceMode, localGhost, RaceLoader::kDefaultLapTime,
-                                      RaceLoader::kDefaultClockBonus, RaceLoader::kDefaultDifficulty, kCustomRaceCupID, 0);
+    RaceLoader::Instance()->SetupRace(QuickMode::TimeTrial, trackData->track, trackData->variation, trackData->raceMode,
+                                      localGhost, RaceLoader::kDefaultLapTime, RaceLoader::kDefaultClockBonus,
+                                      RaceLoader::kDefaultDifficulty, std::string(kCustomRaceCupID), 0);
 }
 
 }  // namespace ZurazUdez

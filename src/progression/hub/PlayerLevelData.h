@@ -53,7 +53,8 @@ struct PlayerLevelData {
     const Unlockables* FindOwned(TeamPart part) const {
         const std::string name = part.Name();
         for (const auto* owned : {&unlockedCharacters, &unlockedKarts, &unlockedTires}) {
-            if (const auto found = std::ranges::find(*owned, name, &Unlockables::name); found != owned->end()) return &*found;
+            if (const auto found = std::ranges::find(*owned, name, &Unlockables::name); found != owned->end())
+                return &*found;
         }
         return nullptr;
     }

@@ -17,7 +17,9 @@ const Registered<TeamComponentData> registered;
 void TeamComponentData::Describe(Schema<TeamComponentData>& schema) {
     using Data = TeamComponentData;
     schema.Required("teamName", &Data::teamName).Required("localizationKey", &Data::localizationKey);
-    schema.Field("meshObject", &Data::meshObject).Field("standingObject", &TeamComponentData::standingObject).Field("characterPowerup", &Data::characterPowerup);
+    schema.Field("meshObject", &Data::meshObject)
+        .Field("standingObject", &TeamComponentData::standingObject)
+        .Field("characterPowerup", &Data::characterPowerup);
     schema.Field("characterColor", &Data::characterColor).Field("characterIcon", &Data::characterIcon);
     schema.Field("card", &Data::card).Field("teamIcon", &Data::teamIcon).Field("powerupIcon", &Data::powerupIcon);
     schema.Field("powerupKey", &Data::powerupKey).Field("characterType", &Data::characterType);

@@ -80,10 +80,10 @@ void RaceManager::TakeResults() {
 
 void RaceManager::ShowFinalStats() {
     const ZurazUdez::RaceStats& stats = RaceStats();
-    PlayerKart().Audio()->PlayVoice(stats.goldBarrels == kMaxGoldBarrels ? CharacterShouts::OnWinRace : CharacterShouts::OnLoseRace);
+    PlayerKart().Audio()->PlayVoice(stats.goldBarrels == kMaxGoldBarrels ? CharacterShouts::OnWinRace
+                                                                         : CharacterShouts::OnLoseRace);
     TrackData* ticket = TrackData::Find();
     if (!ticket) return;
-
 
     auto& view = raceResultsView->RequireComponent<RaceResultsView>();
     view.SetGlobalResults(results);

@@ -1,7 +1,7 @@
 // The race manager's start: the intro, the countdown and the signal.
 #include "engine/camera/CameraBrain.h"
-#include "framework/audio/AudioManager.h"
 #include "engine/scene/Scenes.h"
+#include "framework/audio/AudioManager.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "race/flow/CameraShots.h"
 #include "race/flow/CountDown.h"

@@ -1,6 +1,7 @@
 // The driving model. Being hit is in BaseKartHits.cpp, and building the models in BaseKartModels.cpp.
 #include "race/kart/BaseKart.h"
 
+#include "app/menu/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +9,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/patterns/FSM.h"
 #include "framework/tweening/Tweens.h"
+#include "modes/hud/RaceHUDPanel.h"
 #include "progression/missions/MissionManager.h"
 #include "race/kart/CharactersAudioData.h"
 #include "race/kart/KartAlphaLocationInTrack.h"
@@ -37,6 +39,12 @@ constexpr float kLongDriftSeconds = 3;
 constexpr float kSlowdownFactor = 0.5f;
 constexpr float kHitTrailDegreesPerSecond = 1000;
 constexpr float kWheelDegreesPerUnit = 100;
+
+// Nothing for a rival, and in a scene without a race's HUD.
+RaceHUDPanel* HudOf(const BaseKart& kart) {
+    const Ref<UIManager> ui = UIManager::Existing();
+    return ui && kart.IsPlayer() ? ui->hudPanel.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -155,6 +163,7 @@ void BaseKart::FollowGround() {
 void BaseKart::OnUpdate() {
     if (_isDrifting) {
         driftingTime += Time::Delta();
+        if (RaceHUDPanel* hud = HudOf(*this)) hud->SetDriftingBoostProgres(driftingTime);
         if (!driftReady && driftingTime >= kDriftChargeSeconds) {
             driftReady = true;
             if (isPlayer) AudioManager::Instance()->Play2DClip(CharactersAudioData::Instance()->driftFull);
@@ -223,6 +232,7 @@ void BaseKart::StopDrifing() {
     if (!std::exchange(_isDrifting, false)) return;
     Audio()->StopLoop();
     driftInterpolator.targetValue = 0;
+    if (RaceHUDPanel* hud = HudOf(*this)) hud->HideDriftingBoostProgressBar();
     if (driftingTime < kDriftChargeSeconds) return;
 
     driftReady = false;

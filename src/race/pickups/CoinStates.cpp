@@ -11,8 +11,8 @@
 #include "framework/pooling/PoolManaged.h"
 #include "framework/tweening/Easing.h"
 #include "modes/hud/HUDPanel.h"
-#include "race/kart/BaseKart.h"
 #include "race/effects/BlobShadow.h"
+#include "race/kart/BaseKart.h"
 #include "race/track/TrackUtils.h"
 
 namespace ZurazUdez {

@@ -7,7 +7,8 @@ namespace {
 class RaceLoaderTest : public EngineTest {
 protected:
     static TrackData& Launch(QuickMode route, ETrackVariation variation = ETrackVariation::Original) {
-        RaceLoader::Instance()->SetupRace(route, ETracks::Feria, variation, ERaceMode::Mirror, false, 55, 15, 0.7f, "CupB", 2);
+        RaceLoader::Instance()->SetupRace(route, ETracks::Feria, variation, ERaceMode::Mirror, false, 55, 15, 0.7f,
+                                          "CupB", 2);
         return *TrackData::Find();
     }
 

@@ -32,8 +32,12 @@ TEST_F(RaceFlowTest, EachModeGetsItsOwnFieldAndPickupsAlsoAfterARestartInPlace) 
     using enum ERaceMode;
     StartRace(TimeTrial);
     const Vec3 forwards = Player().Pose().Forward();
-    for (const auto [mode, karts, laps] : {Case{CollectCoins, 1, 1}, {PassTheFlags, 6, 3}, {TimeAttack, 1, 3},
-                                           {Mirror, 6, 3}, {CollectCoins, 1, 1}, {WinTheRace, 6, 3}}) {
+    for (const auto [mode, karts, laps] : {Case{CollectCoins, 1, 1},
+                                           {PassTheFlags, 6, 3},
+                                           {TimeAttack, 1, 3},
+                                           {Mirror, 6, 3},
+                                           {CollectCoins, 1, 1},
+                                           {WinTheRace, 6, 3}}) {
         SCOPED_TRACE(EnumName(mode));
         Race().FinishRace();
         Race().Restart();
