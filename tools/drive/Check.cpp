@@ -1,5 +1,6 @@
 #include "drive/Check.h"
 
+#include "drive/Roster.h"
 #include "engine/content/FileIndex.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/ui/text/Font.h"
@@ -93,6 +94,7 @@ Json CheckContent() {
     Json counts;
     counts["scenes"] = LoadEveryFile();
     counts["layouts"] = CheckLayouts();
+    CheckRoster(counts);
     counts["texts"] = CheckTexts();
     return counts;
 }

@@ -1,5 +1,6 @@
 #include "drive/Gallery.h"
 
+#include "drive/Roster.h"
 #include "drive/Script.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,10 @@ void RunScript(DriverOptions options, const std::filesystem::path& file, const s
 }  // namespace
 
 void MakeGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only) {
+    if (Contains("Roster", only)) {
+        const Driver driver(options);
+        DrawRosterSheets(folder);
+    }
     const std::filesystem::directory_iterator files(ProjectFolder() / "tools/drive/gallery");
     for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(files), end(files))) {
         if (file.extension() != ".drive" || !Contains(file.stem().native(), only)) continue;

@@ -63,6 +63,7 @@ std::optional<float> Animator::ClipLength(std::string_view state) const {
 
 void Animator::Enter(int state, float startTime) {
     const AnimatorController::State& entered = controller->states.at(state);
+    values.resize(controller->parameters.size());
     fadingStateIndex = std::exchange(stateIndex, state);
     Begin(&entered, entered.fade, startTime);
 }
@@ -78,6 +79,7 @@ bool Animator::Allows(const AnimatorController::Transition& transition) const {
 }
 
 void Animator::ChooseClip() {
+    if (!current.clip) Enter(stateIndex);
     for (const AnimatorController::Transition& transition : controller->transitions) {
         if (!Allows(transition)) continue;
         for (const AnimatorController::Condition& condition : transition.conditions) {

@@ -5,7 +5,7 @@ namespace Engine {
 namespace {
 
 // The share of the picture's height below which a model's span is drawn in low detail.
-constexpr float kLowDetailShare = 0.13f;
+constexpr float kLowDetailShare = 0.17f;
 // Room for moving parts, as a share of the span.
 constexpr float kBoundsMargin = 0.4f;
 

@@ -47,19 +47,31 @@ Contour Star(int points, float inner) {
     return star;
 }
 
+Contour Flower(int petals, float inner) {
+    Contour flower{.smooth = true};
+    const auto add = [&](float petal, float radius) {
+        const float angle = 2 * kPi * petal / petals;
+        flower.points.emplace_back(std::sin(angle) * radius, std::cos(angle) * radius, 0, 0);
+    };
+    constexpr float kShoulder = 0.22f, kShoulderRadius = 0.48f;
+    for (int i = 0; i < petals; ++i) {
+        add(i - kShoulder, kShoulderRadius);
+        add(i + kShoulder, kShoulderRadius);
+        add(i + 0.5f, inner / 2);
+        flower.points.emplace_back(Vec4(flower.points.back()));
+    }
+    return flower;
+}
+
+int ReadPointCount(PartKeys& keys, float fallback) {
+    return std::max(2, RoundToInt(keys.Number("points", fallback)));
+}
+
 // Each fills a unit square about the origin.
 Contour NamedFigure(const Node& name, PartKeys& keys) {
     if (name.Text() == "circle") return {};
-    if (name.Text() == "star")
-        return Star(std::max(2, RoundToInt(keys.Number("points", 5))), keys.Number("inner", 0.5f));
-    if (name.Text() == "flower") {
-        Contour flower = Star(std::max(2, RoundToInt(keys.Number("points", 6))), keys.Number("inner", 0.62f));
-        for (int i = static_cast<int>(flower.points.size()) - 1; i > 0; i -= 2) {
-            flower.points.insert(flower.points.begin() + i, Vec4(flower.points[i]));
-        }
-        flower.smooth = true;
-        return flower;
-    }
+    if (name.Text() == "star") return Star(ReadPointCount(keys, 5), keys.Number("inner", 0.5f));
+    if (name.Text() == "flower") return Flower(ReadPointCount(keys, 6), keys.Number("inner", 0.62f));
 
     struct Half {
         bool smooth;

@@ -298,10 +298,16 @@ Mesh Extrusion(const Outline& outline, float depth, float rounding, const Finene
         }
     }
     Stitch(mesh, count, true);
-    Polygon face;
-    for (int i = 0; i < count; ++i) face.push_back(edge[i].position - outward[i] * rounding);
-    AddCap(mesh, face, depth / 2, 1);
-    AddCap(mesh, face, -depth / 2, -1);
+    // The faces are divided up as the outline is, for a deep rounding may fold their own edge over itself.
+    const auto triangles = Triangulate(ToPolygon(samples));
+    for (const float facing : {1.f, -1.f}) {
+        const int first = mesh.VertexCount();
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && edge[i].position == edge[i - 1].position) continue;
+            AddVertex(mesh, Vec3(edge[i].position - outward[i] * rounding, facing * depth / 2), kForward * facing);
+        }
+        for (const auto& [a, b, c] : triangles) AddOutwardTriangle(mesh, first + a, first + b, first + c);
+    }
     return mesh;
 }
 

@@ -59,10 +59,19 @@ void Bitmap::Paste(const Bitmap& source, Vec2i corner) {
 
 Bitmap Bitmap::Tiled(std::span<const Bitmap> cells, int columns, Color background) {
     const int count = static_cast<int>(cells.size());
-    columns = std::min(columns, count);
-    const Vec2i cell = cells.front().Size();
-    Bitmap sheet(Vec2i(columns, (count + columns - 1) / columns) * cell, background);
-    for (int i = 0; i < count; ++i) sheet.Paste(cells[i], Vec2i(i % columns, i / columns) * cell);
+    columns = std::clamp(count, 1, columns);
+    Vec2i room;
+    for (const Bitmap& cell : cells) room = glm::max(room, cell.Size());
+
+    Bitmap sheet(room * Vec2i(columns, (count + columns - 1) / columns), background);
+    for (int i = 0; i < count; ++i) {
+        Bitmap cell = cells[i];
+        for (Pixel& pixel : cell.Pixels()) {
+            const Color color = Color::FromBytes(pixel.r, pixel.g, pixel.b);
+            if (background.a > 0) pixel = Lerp(background, color, pixel.a / 255.f).ToBytes();
+        }
+        sheet.Paste(cell, room * Vec2i(i % columns, i / columns) + (room - cell.Size()) / 2);
+    }
     return sheet;
 }
 

@@ -21,7 +21,7 @@ public:
     // Drawn to fit `size` in its own proportions; a 0 is left open, and (0, 0) gives the size that the text states.
     static std::optional<Bitmap> FromSvg(std::string_view text, Vec2i size = {});
 
-    // Pictures of one size, in rows from the top left. There must be one at least.
+    // In rows from the top left, each centred in the room that the largest needs. There must be one at least.
     static Bitmap Tiled(std::span<const Bitmap> cells, int columns, Color background = Color::Clear());
 
     Bitmap() = default;

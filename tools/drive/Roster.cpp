@@ -1,0 +1,76 @@
+#include "drive/Roster.h"
+
+#include "collection/avatar/AvatarSkin.h"
+#include "collection/kart/KartStickerData.h"
+#include "race/data/TeamComponents.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+constexpr Color kGround = Color::FromRgb(0x9FD4E0);
+
+using Prices = std::map<std::string, int>;
+
+// The server's price list and the game's offline one must hold the same codes at the same prices.
+void Compare(const Prices& game, const Node& served) {
+    Prices server;
+    for (const auto& [code, price] : served.Members()) server[code] = price.Int();
+    std::vector<std::pair<std::string, int>> odd;
+    std::ranges::set_symmetric_difference(game, server, std::back_inserter(odd), std::less<Prices::value_type>());
+    for (const auto& [code, price] : odd) Log::Error("{} at {} is known only to the game or the server", code, price);
+}
+
+void CheckPrices() {
+    Prices stickers;
+    for (const StickerInfo& info : KartStickerData::Instance()->allStickers) {
+        stickers[std::string(EnumName(info.sticker))] = info.price;
+    }
+    Compare(stickers, Resources::Document("Server/KartItems", kDataExtension)["Sticker"]);
+    for (const auto& feature : AvatarSkin::Default()->features) {
+        Prices items;
+        for (const Feature& item : feature->items) items[item.featureId] = item.price;
+        Compare(items, Resources::Document("Server/AvatarItems", kDataExtension)[feature->name]);
+    }
+}
+
+template <class Range, class SpriteOf>
+void SaveSheet(const std::filesystem::path& file, int columns, const Range& items, SpriteOf spriteOf) {
+    std::vector<Bitmap> pictures;
+    for (const auto& item : items) pictures.push_back(std::invoke(spriteOf, item)->texture->Pixels());
+    if (!Bitmap::Tiled(pictures, columns, kGround).SavePng(file)) Log::Error("{} cannot be written", file.native());
+}
+
+}  // namespace
+
+void CheckRoster(Json& counts) {
+    const TeamComponents& roster = *TeamComponents::Instance();
+    for (const CardType kind : EnumValues<CardType>()) {
+        for (const auto& entry : roster.OfKind(kind)) {
+            if (entry->meshObject->Components().empty() && entry->meshObject->Children().empty()) {
+                Log::Error("{} has an empty model", entry->teamName);
+            }
+            if (entry->DisplayName().empty()) Log::Error("{} has no name", entry->teamName);
+        }
+    }
+    CheckPrices();
+    counts["characters"] = roster.characters.size();
+    counts["karts"] = roster.karts.size();
+    counts["tires"] = roster.wheels.size();
+}
+
+void DrawRosterSheets(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const TeamComponents& roster = *TeamComponents::Instance();
+    SaveSheet(folder / "roster-drivers.png", 8, roster.characters, &TeamComponentData::card);
+    SaveSheet(folder / "roster-faces.png", 12, roster.characters, &TeamComponentData::characterIcon);
+    SaveSheet(folder / "roster-karts.png", 5, roster.karts, &TeamComponentData::card);
+    SaveSheet(folder / "roster-tires.png", 7, roster.wheels, &TeamComponentData::card);
+    SaveSheet(folder / "roster-stickers.png", 9, KartStickerData::Instance()->allStickers, &StickerInfo::decalSprite);
+    std::vector<Feature> wardrobe;
+    for (const auto& feature : AvatarSkin::Default()->features) {
+        wardrobe.insert(wardrobe.end(), feature->items.begin() + feature->allowToggleOff, feature->items.end());
+    }
+    SaveSheet(folder / "roster-wardrobe.png", 8, wardrobe, &Feature::icon);
+}
+
+}  // namespace ZurazUdez::Drive
