@@ -1,6 +1,7 @@
 #include "drive/Race.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "modes/launch/RaceLoader.h"
 #include "modes/launch/RaceTargets.h"
@@ -120,6 +121,8 @@ Json Outcome(RaceManager& race) {
 }  // namespace
 
 double LaunchRace(Driver& driver, const RaceOptions& options) {
+    // By then the launcher has made what lasts through the whole run.
+    driver.Until([] { return !Scenes::IsBusy(); }, "the first scene");
     const float lapTime = TracksInfo::GetBaseTrackInfo(options.track).AverageLapTime(options.variation);
     const QuickMode route = options.mode == ERaceMode::TimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace;
     const Ref<RaceManager> last = RaceManager::Current();

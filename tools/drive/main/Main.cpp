@@ -2,7 +2,6 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
-#include "app/SceneNames.h"
 #include "drive/Check.h"
 #include "drive/Gallery.h"
 #include "drive/Race.h"
@@ -37,8 +36,6 @@ void RunCheck(const DriverOptions& options) {
 
 void RunOneRace(const DriverOptions& options, const RaceOptions& race) {
     Driver driver(options);
-    // For the launcher to make what lasts through the whole run.
-    driver.RunFrame();
     Print(RunRace(driver, race));
 }
 
