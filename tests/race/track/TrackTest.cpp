@@ -94,6 +94,28 @@ TEST_F(TrackTest, WallsCloseTheRoadAndOnlyItsVergesSlow) {
     EXPECT_GT(slowVerges, samples * 0.8f);
 }
 
+TEST_F(TrackTest, AModesPickupsComeOnlyWhenAskedForAndAgainAfterAReset) {
+    const auto count = [](Spawner& spawner) {
+        return std::ssize(spawner.Object().GetComponentsInChildren<PoolManaged>());
+    };
+    const RaceModeLinks& links = track.raceModeLinks;
+    for (int race = 0; race < 2; ++race) {
+        EXPECT_EQ(count(*links.clocksSpawner) + count(*links.specialCoinSpawner), 0);
+        EXPECT_FALSE(links.flags->Object().IsActive());
+        track.SetReverse(false);
+        track.SetClocksEnabled(true);
+        track.SetSpecialCoinsEnabled(true);
+        track.SetFlagsEnabled(true);
+        track.SetFlagsEnabled(true);
+        EXPECT_EQ(std::ssize(links.flags->Object().Children()), track.GetFlagCount());
+        RunFrames(2);
+        EXPECT_LT(Track::GetLength() / count(*links.clocksSpawner), 450);
+        EXPECT_EQ(count(*links.specialCoinSpawner), track.GetSpecialCoinCount());
+        track.Reset();
+        RunFrames(2);
+    }
+}
+
 TEST_F(TrackTest, WhereThereIsNoRoadThingsStayWhereTheyAre) {
     const Vec3 nowhere{900, 7, 900};
     EXPECT_EQ(TrackUtils::GetHit(nowhere, 3).point, Vec3(0));

@@ -56,11 +56,12 @@ void PropPlacer::Place(const PropRule& rule) {
 PropPlacer::Prop PropPlacer::Draw(const PropRule& rule) {
     const Model* model = rule.models.empty() ? nullptr : random.Pick(rule.models).get();
     const float scale = random.Float(rule.scale.x, rule.scale.y);
-    const Vec3 size = model ? model->GetMesh()->GetBounds().Size() : Vec3(rule.cardSize.x);
+    const Vec3 size = model ? model->GetMesh()->GetBounds().Size() : Vec3(rule.cardSize, 0);
+    const float height = model ? model->GetMesh()->GetBounds().max.y : size.y;
     const float orbit = rule.motion ? rule.motion->orbit : 0;
     const float radius = model && rule.place == Placing::Landmark ? GroundReach(*model->GetMesh())
                                                                   : std::max(size.x, size.z) * kFootprintShare;
-    return {rule, model, scale, rule.radius.value_or(radius + orbit) * scale};
+    return {rule, model, scale, rule.radius.value_or(radius + orbit) * scale, height * scale};
 }
 
 std::vector<float> PropPlacer::Stops(const PropRule& rule) const {
@@ -102,9 +103,19 @@ std::optional<Vec3> PropPlacer::Site(const Prop& prop, float distance, float sid
     }
     if (site.y < waterLevel + kDryMargin) return std::nullopt;
     const float slope = terrain.SlopeAt(site);
-    if (slope > rule.steepest) return std::nullopt;
+    if (slope > rule.steepest || BlocksFlyBy(prop, site)) return std::nullopt;
     // On a slope it sinks in, so that its downhill side does not hang in the air.
     return site - kUp * std::tan(ToRadians(slope)) * prop.radius / 2.f;
+}
+
+// The intro's camera comes down on the quarters of the lap from behind, swinging from one side to the other.
+bool PropPlacer::BlocksFlyBy(const Prop& prop, Vec3 position) const {
+    static const Bounds kFlight{{-34, 21, -88}, {34, kInfinity, -24}};
+    return std::ranges::any_of(std::array{0.25f, 0.5f, 0.75f}, [&](float share) {
+        const RoadStation target = road.At(share * road.Length());
+        return kFlight.Contains(Inverse(target.Heading()) *
+                                (position + kUp * (prop.height + prop.rule.lift) - target.center));
+    });
 }
 
 Quat PropPlacer::Turn(const PropRule& rule, float distance, float side) {
@@ -148,6 +159,7 @@ void PropPlacer::PlaceSpans(const PropRule& rule) {
         if (!rule.at && !Applies(rule, road, distance, -1) && !Applies(rule, road, distance, 1)) continue;
         const RoadStation station = road.At(distance);
         const Prop prop = Draw(rule);
+        if (!rule.at && BlocksFlyBy(prop, station.center)) continue;
         Emit(prop, station.center, station.rotation, {2 * station.barrier / kSpanWidth, prop.scale, prop.scale});
         const float radius = rule.radius.value_or(kFootRadius);
         for (const float side : {-1.f, 1.f}) {

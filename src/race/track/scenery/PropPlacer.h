@@ -31,7 +31,7 @@ private:
     struct Prop {
         const PropRule& rule;
         const Model* model;
-        float scale, radius;
+        float scale, radius, height;
     };
 
     void PlaceRow(const PropRule& rule);
@@ -44,6 +44,7 @@ private:
     // Where it would stand at that gap beside the road; nothing if it cannot.
     std::optional<Vec3> Site(const Prop& prop, float distance, float side, float gap) const;
     Quat Turn(const PropRule& rule, float distance, float side);
+    bool BlocksFlyBy(const Prop& prop, Vec3 position) const;
     void Stand(const Prop& prop, Vec3 position, Quat rotation);
     void Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale);
 
