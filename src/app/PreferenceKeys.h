@@ -17,5 +17,7 @@ constexpr std::string_view kShouldChangeUsername = "ShouldChangeUsername";
 constexpr std::string_view kDynamicLink = "DynamicLink";
 // Rewarded ads watched to their end.
 constexpr std::string_view kAdsWatched = "AdsWatched";
+// "true" once the player has gone to rate the game.
+constexpr std::string_view kRateUs = "RateUs";
 
 }  // namespace ZurazUdez::PreferenceKeys

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
+#include "progression/hub/LevelManager.h"
 #include "progression/offers/SegmentationManager.h"
 
 namespace ZurazUdez {
@@ -208,6 +209,7 @@ void AdsManager::PayStarterOffer() {
 
 void AdsManager::Pay(Reward reward, std::string_view reason) {
     EconomyManager::AddCurrency(reward.currency, reward.quantity, reason);
+    LevelManager::CountReward(reward);
 }
 
 void AdsManager::SignalSkip() {

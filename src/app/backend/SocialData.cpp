@@ -5,6 +5,7 @@ namespace ZurazUdez {
 SocialData SocialData::Of(const SaveGame& save) {
     return {.displayName = save.displayName,
             .level = save.levelData->playerLevel,
+            .levelProgress = save.levelData->LevelProgress(),
             .cupsCompleted = static_cast<int>(save.levelData->cupsProgress.size()),
             .goldBarrels = save.levelData->GoldBarrels(),
             .itemsBought = save.customizablesBought,

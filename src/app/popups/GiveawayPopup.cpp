@@ -3,6 +3,7 @@
 #include "app/PreferenceKeys.h"
 #include "app/wallet/EconomyManager.h"
 #include "engine/storage/Prefs.h"
+#include "progression/hub/LevelManager.h"
 
 namespace ZurazUdez {
 namespace {
@@ -32,6 +33,7 @@ void GiveawayPopup::ClaimGiveaway() {
     Prefs().SetString(kClaimKey, kClaimed);
     Prefs().Save();
     EconomyManager::AddCurrency(CurrencyType::Coins, kPrizeCoins, "Giveaway");
+    LevelManager::CountReward({kPrizeCoins, CurrencyType::Coins});
     root->SetActive(false);
 }
 

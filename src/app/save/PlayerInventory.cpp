@@ -1,6 +1,7 @@
 #include "app/save/PlayerInventory.h"
 
 #include "app/save/DataManager.h"
+#include "progression/hub/LevelManager.h"
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/kart/KartCustomization.h"
 #include "race/kart/effects/DriftSkin.h"
@@ -9,6 +10,7 @@ namespace ZurazUdez {
 namespace {
 
 PlayerInventory& Held() {
+    if (const LevelManager* hub = LevelManager::Instance()) return *hub->playerInventory;
     std::shared_ptr<PlayerInventory>& inventory = DataManager::LocalData().inventory;
     if (!inventory) inventory = std::make_shared<PlayerInventory>();
     return *inventory;

@@ -1,6 +1,7 @@
 // The player's best results in one cup of the campaign, as the save keeps them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct CupsPlayed {
         int sum = 0;
         for (const TracksStatus& track : tracks) sum += track.goldBarrels;
         return sum;
+    }
+
+    bool IsCompleted() const {
+        return std::ranges::all_of(tracks, [](const TracksStatus& track) { return track.played && track.goldBarrels > 0; });
     }
 };
 

@@ -49,6 +49,15 @@ struct PlayerLevelData {
     // The XP total at which the next level is reached.
     int XPNextLevel() const { return playerLevel == 0 ? kXPStep : lastTier + playerLevel * kXPStep; }
 
+    // From 0 at the start of the level to 1 at its end.
+    float LevelProgress() const;
+    // Everything is owned, and all that can be upgraded is at its best.
+    bool EveryUpgradeDone() const;
+
+    // Nothing when the cup has no entry.
+    CupsPlayed* FindCup(std::string_view cupID);
+    int CompletedCups() const;
+
     // Nothing when it is not owned.
     const Unlockables* FindOwned(TeamPart part) const {
         const std::string name = part.Name();

@@ -6,11 +6,15 @@
 namespace ZurazUdez {
 
 struct Unlockables {
+    static constexpr int kMaxUpgrades = 5;
+
     // The roster member and its kind: "Tulso Character", "Default Tires".
     std::string name;
     int acceleration = 0;
     int velocity = 0;
     int handling = 0;
+
+    bool IsFullyUpgraded() const { return acceleration + velocity + handling >= 3 * kMaxUpgrades; }
 };
 
 }  // namespace ZurazUdez

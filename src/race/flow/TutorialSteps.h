@@ -1,4 +1,4 @@
-// The values of the save's FTUE_Progress that a race sets.
+// The values of the save's FTUE_Progress that races set, and the last one.
 #pragma once
 
 namespace ZurazUdez {
@@ -6,5 +6,7 @@ namespace ZurazUdez {
 inline constexpr int kTutorialRaceDone = 1;
 // The first real race has been scored, with its one-off bonus.
 inline constexpr int kFirstRaceDone = 2;
+// The menus have been explained too.
+inline constexpr int kTutorialDone = 8;
 
 }  // namespace ZurazUdez

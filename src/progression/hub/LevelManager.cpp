@@ -1,0 +1,211 @@
+#include "progression/hub/LevelManager.h"
+
+#include "app/PreferenceKeys.h"
+#include "app/SceneNames.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/backend/ServerManager.h"
+#include "app/popups/GiveawayPopup.h"
+#include "app/save/DataManager.h"
+#include "app/wallet/EconomyManager.h"
+#include "collection/avatar/AvatarSkin.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/localization/Localization.h"
+#include "race/flow/TrackData.h"
+#include "race/flow/TutorialSteps.h"
+#include "services/Phone.h"
+
+namespace ZurazUdez {
+namespace {
+
+const Registered<LevelManager> registered;
+
+constexpr int kFirstLevelCoins = 100;
+constexpr int kLeastLevelCoins = 50, kMostLevelCoins = 99;
+constexpr std::string_view kStorePage = "market://details?id=com.zurazudez.kart";
+
+struct Registration {
+    Ref<LevelManager> instance;
+};
+
+bool CameFrom(std::string_view route) {
+    const TrackData* ticket = TrackData::Find();
+    return ticket && ticket->cupID.find(route) != std::string::npos;
+}
+
+}  // namespace
+
+void LevelManager::Describe(Schema<LevelManager>& schema) {
+    schema.Required("levelText", &LevelManager::levelText)
+        .Required("levelBar", &LevelManager::levelBar)
+        .Required("levelUpPopup", &LevelManager::levelUpPopup)
+        .Required("newLevelText", &LevelManager::newLevelText)
+        .Required("festejoClip", &LevelManager::festejoClip)
+        .Required("rateUsWindow", &LevelManager::rateUsWindow)
+        .Required("coinAdPopup", &LevelManager::coinAdPopup)
+        .Required("mysteryAdView", &LevelManager::mysteryAdView)
+        .Required("backButton", &LevelManager::backButton)
+        .Required("profileAccess", &LevelManager::profileAccess)
+        .Required("avatarSkin", &LevelManager::avatarSkin);
+    schema.Method("LevelUp", &LevelManager::LevelUp)
+        .Method("GetNextTier", &LevelManager::GetNextTier)
+        .Method("RemindMeLater", &LevelManager::RemindMeLater)
+        .Method("CallRateUs", &LevelManager::CallRateUs)
+        .Method("LogOutFromGamesparks", &LevelManager::LogOutFromGamesparks)
+        .Method("RestartApp", &LevelManager::RestartApp);
+}
+
+Ref<LevelManager> LevelManager::Instance() {
+    return Shared<Registration>().instance;
+}
+
+void LevelManager::OnCreate() {
+    if (!Instance()) {
+        Shared<Registration>().instance = this;
+        Services::Phone().system->dynamicLinkReceived.Add(this, &LevelManager::OnDynamicLink);
+    }
+    EventManager::TriggerEvent(EZurazUdezEvent::LoadingSection, true);
+}
+
+void LevelManager::OnStart() {
+    if (DataManager::LocalData().FTUE_Progress < kTutorialRaceDone) return Scenes::Load(kTutorialScene);
+
+    LoadData();
+    EventManager::StartListening(EZurazUdezEvent::PlayerLevelUp, this, &LevelManager::OpenLevelUpPopup);
+    EventManager::StartListening(EZurazUdezEvent::LanguageChanged, this, &LevelManager::ReloadsAllTexts);
+    AudioManager::Instance()->PlayMusicTrack(MusicTracks::Events, true);
+    CheckDynamicOpen();
+    EventManager::TriggerEvent(EZurazUdezEvent::LoadingSection, false);
+}
+
+void LevelManager::LoadData() {
+    const SaveGame& save = DataManager::LoadData();
+    GetPlayerLevelData();
+    playerTeam = save.equippedTeam;
+    if (save.inventory) {
+        playerInventory = save.inventory;
+        playerInventory->DeserializeInventory();
+    } else {
+        SetPlayerInventory(std::make_shared<PlayerInventory>());
+    }
+    EventManager::TriggerEvent(EZurazUdezEvent::InventoryLoaded);
+    loadingData = false;
+    if (!save.facebookAuthToken.empty()) GetFacebookPic();
+}
+
+void LevelManager::GetPlayerLevelData() {
+    EventManager::TriggerEvent(EZurazUdezEvent::LoadingSection, true);
+    playerLevelData = DataManager::LocalData().levelData;
+    ReloadsAllTexts();
+    UpdateLevelBar();
+}
+
+void LevelManager::UpdateLevelBar() {
+    levelBar->SetFillAmount(playerLevelData->LevelProgress());
+}
+
+void LevelManager::ReloadsAllTexts() {
+    levelText->SetText(fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")),
+                                   GetPlayerLevel() + 1));
+}
+
+std::array<int, 3> LevelManager::GetPlayerXP() const {
+    return {playerLevelData->playerXP, playerLevelData->XPNextLevel(), playerLevelData->lastTier};
+}
+
+void LevelManager::RaceForXP(const RaceStats& race) {
+    PlayerLevelData& level = *playerLevelData;
+    if (!CameFrom(kCustomRaceCupID)) level.playerXP += std::abs(race.bonusScore);
+    if (level.playerXP < level.XPNextLevel()) {
+        SetPlayerLevelData();
+        OfferCoinAd();
+    } else {
+        LevelUp();
+    }
+    AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::MM_XP_Level_Button,
+                                                   {{"xp", level.playerXP}, {"level", level.playerLevel + 1}});
+}
+
+void LevelManager::OfferCoinAd() {
+    if (TrackData::Find() && !CameFrom("WSC") && DataManager::LocalData().FTUE_Progress >= kTutorialDone &&
+        Prefs().GetString("coinAdPopup", "false") == "false") {
+        coinAdPopup->SetActive(true);
+    }
+}
+
+void LevelManager::LevelUp() {
+    PlayerLevelData& level = *playerLevelData;
+    level.lastTier = level.XPNextLevel();
+    level.playerLevel = DataManager::LocalData().FTUE_Progress == kFirstRaceDone ? 1 : level.playerLevel + 1;
+    ReloadsAllTexts();
+    SetPlayerLevelData();
+    EventManager::TriggerEvent(EZurazUdezEvent::PlayerLevelUp, level.playerLevel);
+}
+
+Routine LevelManager::OpenLevelUpPopupPls() {
+    do {
+        co_await EndOfFrame();
+        Log::Debug("waiting");
+    } while (loadingData);
+    AudioManager::Instance()->StopMusic();
+    AudioManager::Instance()->Play2DClip(festejoClip);
+    levelUpPopup->SetActive(true);
+    ReloadsAllTexts();
+    newLevelText->SetText(std::to_string(GetPlayerLevel() + 1));
+}
+
+void LevelManager::GetNextTier() {
+    const Reward reward{GetPlayerLevel() == 1 ? kFirstLevelCoins : Random().Range(kLeastLevelCoins, kMostLevelCoins + 1),
+                        CurrencyType::Coins};
+    EconomyManager::AddCurrency(reward.currency, reward.quantity, "Level Up");
+    CountReward(reward);
+    levelUpPopup->SetActive(false);
+}
+
+void LevelManager::OnDynamicLink(const std::string& link) {
+    Prefs().SetString(PreferenceKeys::kDynamicLink, link);
+    CheckDynamicOpen();
+}
+
+void LevelManager::CheckDynamicOpen() {
+    Log::Debug("Opened with Dynamic Link? {}", Prefs().GetString(PreferenceKeys::kDynamicLink));
+    GiveawayPopup::Instance()->CheckDynamicLink();
+}
+
+void LevelManager::AnswerRateUs(bool rated) {
+    Prefs().SetString(PreferenceKeys::kRateUs, rated ? "true" : "false");
+    rateUsWindow->SetActive(false);
+}
+
+void LevelManager::CallRateUs() {
+    AnswerRateUs(true);
+    Services::Phone().system->OpenUrl(std::string(kStorePage));
+}
+
+void LevelManager::LogOutFromGamesparks() {
+    Log::Info("<color=orange>RESET GAME</color>");
+    EventManager::StopListening(EZurazUdezEvent::PlayerLevelUp, this, &LevelManager::OpenLevelUpPopup);
+    EventManager::StopListening(EZurazUdezEvent::LanguageChanged, this, &LevelManager::ReloadsAllTexts);
+    ServerManager::Instance().DeleteUserData();
+}
+
+void LevelManager::RestartApp() {
+    Scenes::Load(kLauncherScene);
+}
+
+Routine LevelManager::DownloadProfilePicture() {
+    Log::Debug("Display picture");
+    const std::shared_ptr<const Texture> picture =
+        co_await Services::Phone().signIn->FetchSocialPicture("/me/picture?type=square&height=100&width=100");
+    Log::Debug("DownloadProfilePicture: {}", picture ? "a picture" : "no picture");
+    const SceneObject* frame = FindObjectWithTag("profilePic");
+    if (picture && frame) frame->RequireComponent<Image>().SetSprite(std::make_shared<Sprite>(Sprite{picture}));
+}
+
+}  // namespace ZurazUdez

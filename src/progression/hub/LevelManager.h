@@ -1,0 +1,121 @@
+// The player hub of the main menu. It holds the level record, the equipped team and the inventory while the menu is
+// open; every screen reads and changes them through it, and each change is saved at once.
+#pragma once
+
+#include "app/save/PlayerInventory.h"
+#include "app/wallet/Reward.h"
+#include "collection/cards/Roster.h"
+#include "progression/hub/PlayerLevelData.h"
+#include "race/data/PlayerTeam.h"
+#include "race/flow/RaceStats.h"
+
+namespace Engine {
+class AudioClip;
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace ZurazUdez {
+
+class AvatarSkin;
+class CupSystem;
+
+class LevelManager : public Component {
+public:
+    using PlayerLevelData = ZurazUdez::PlayerLevelData;
+
+    // After the loading overlays, which it calls up, and before the screens, which read it when they start.
+    static constexpr int kOrder = -50;
+
+    static void Describe(Schema<LevelManager>& schema);
+
+    // Empty outside the main menu.
+    static Ref<LevelManager> Instance();
+
+    // Reads the save file anew and takes its records.
+    void LoadData();
+
+    // From 0; shown plus one.
+    int GetPlayerLevel() const { return playerLevelData->playerLevel; }
+    // The XP, the total at which the next level is reached, and the total at which this one was.
+    std::array<int, 3> GetPlayerXP() const;
+    // Adds a finished race's XP, which raises the level by one at most.
+    void RaceForXP(const RaceStats& race);
+    void LevelUp();
+    // The level-up popup's button: pays the level's coins.
+    void GetNextTier();
+
+    // Change what these give in place, then hand it back or call the matching save.
+    const std::shared_ptr<PlayerLevelData>& PlayerData() const { return playerLevelData; }
+    const std::shared_ptr<PlayerLevelData>& GetPlayerData() const { return playerLevelData; }
+    void SetPlayerData(std::shared_ptr<PlayerLevelData> data);
+    // Saves the level record as it stands.
+    void SetPlayerLevelData();
+
+    const PlayerTeam& GetPlayerTeam() const { return *playerTeam; }
+    void SavePlayerTeam(PlayerTeam team);
+
+    const std::shared_ptr<PlayerInventory>& GetPlayerInventory() const { return playerInventory; }
+    void SetPlayerInventory(std::shared_ptr<PlayerInventory> inventory);
+    void SavePlayerInventory();
+
+    std::vector<Unlockables>& GetUnlockablesOfType(CardType type);
+    // Nothing when it is not owned. The pointer lasts until something else of the kind is unlocked.
+    Unlockables* GetUpgradeInfo(TeamPart part);
+
+    std::vector<CupsPlayed>& GetCupProgress() { return playerLevelData->cupsProgress; }
+    // Stores one level of the cup, or the whole of a cup that has no entry yet.
+    void SetCupProgress(const CupsPlayed& cup, int index);
+    void SaveCupProgress(std::vector<CupsPlayed> progress);
+
+    WSC_PlayerEntry& GetEntry_WSC() { return playerLevelData->wSC_PlayerEntry; }
+    void SetWSCPlayerEntry(WSC_PlayerEntry entry);
+
+    // Adds to the lifetime counters; the count of finished cups is replaced instead, unless it is 0.
+    static void SetPlayerStatistics(const RaceStats::Statistics& raceStatistics);
+    // Adds coins or gems that were paid to those counters.
+    static void CountReward(Reward paid);
+
+    const std::shared_ptr<AvatarSkin>& GetAvatarSkin() const { return avatarSkin; }
+
+    void CheckDynamicOpen();
+    void RemindMeLater() { AnswerRateUs(false); }
+    void CallRateUs();
+    // Deletes the account.
+    void LogOutFromGamesparks();
+    void RestartApp();
+    void GetFacebookPic() { StartRoutine(DownloadProfilePicture()); }
+
+    // Never null. They stay the hub's own when the save is read again, and go back into it with their next change.
+    std::shared_ptr<PlayerLevelData> playerLevelData = std::make_shared<PlayerLevelData>();
+    std::shared_ptr<PlayerInventory> playerInventory = std::make_shared<PlayerInventory>();
+    std::shared_ptr<PlayerTeam> playerTeam = std::make_shared<PlayerTeam>();
+    // Raised when the team or the inventory has been saved.
+    Signal<> looksChanged;
+
+    Ref<SceneObject> levelUpPopup, rateUsWindow, coinAdPopup, mysteryAdView, backButton;
+    Ref<Button> profileAccess;
+    Ref<Image> levelBar;
+    std::shared_ptr<AudioClip> festejoClip;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void GetPlayerLevelData();
+    void UpdateLevelBar();
+    void ReloadsAllTexts();
+    void OfferCoinAd();
+    void OpenLevelUpPopup() { StartRoutine(OpenLevelUpPopupPls()); }
+    Routine OpenLevelUpPopupPls();
+    void OnDynamicLink(const std::string& link);
+    void AnswerRateUs(bool rated);
+    Routine DownloadProfilePicture();
+
+    Ref<Text> levelText, newLevelText;
+    std::shared_ptr<AvatarSkin> avatarSkin;
+    bool loadingData = true;
+};
+
+}  // namespace ZurazUdez
