@@ -1,9 +1,9 @@
 #include "app/save/PlayerInventory.h"
 
 #include "app/save/DataManager.h"
-#include "progression/hub/LevelManager.h"
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/kart/KartCustomization.h"
+#include "progression/hub/LevelManager.h"
 #include "race/kart/effects/DriftSkin.h"
 
 namespace ZurazUdez {

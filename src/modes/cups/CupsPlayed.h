@@ -30,7 +30,8 @@ struct CupsPlayed {
     }
 
     bool IsCompleted() const {
-        return std::ranges::all_of(tracks, [](const TracksStatus& track) { return track.played && track.goldBarrels > 0; });
+        return std::ranges::all_of(tracks,
+                                   [](const TracksStatus& track) { return track.played && track.goldBarrels > 0; });
     }
 };
 

@@ -22,9 +22,6 @@ enum class ELoadingMode { Internal, Section };
 
 class LoadingManager : public Component {
 public:
-    // It listens before anyone calls it up.
-    static constexpr int kOrder = -80;
-
     // It listens before anyone raises, and after the preview stage is made.
     static constexpr int kOrder = -80;
 

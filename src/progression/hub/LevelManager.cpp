@@ -74,7 +74,10 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnStart() {
-    if (DataManager::LocalData().FTUE_Progress < kTutorialRaceDone) return Scenes::Load(kTutorialScene);
+    if (DataManager::LocalData().FTUE_Progress < kTutorialRaceDone) {
+        Scenes::Load(kTutorialScene);
+        return;
+    }
 
     LoadData();
     EventManager::StartListening(EZurazUdezEvent::PlayerLevelUp, this, &LevelManager::OpenLevelUpPopup);
@@ -161,7 +164,7 @@ Routine LevelManager::OpenLevelUpPopupPls() {
 }
 
 void LevelManager::GetNextTier() {
-    const Reward reward{GetPlayerLevel() == 1 ? kFirstLevelCoins : Random().Range(kLeastLevelCoins, kMostLevelCoins + 1),
+    const Reward reward{GetPlayerLevel() == 1 ? kFirstLevelCoins : Random().Int(kLeastLevelCoins, kMostLevelCoins + 1),
                         CurrencyType::Coins};
     EconomyManager::AddCurrency(reward.currency, reward.quantity, "Level Up");
     CountReward(reward);

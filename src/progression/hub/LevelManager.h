@@ -10,15 +10,18 @@
 #include "race/flow/RaceStats.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 class Button;
 class Image;
 class Text;
 }  // namespace Engine
 
+namespace Framework::inline Avatar {
+struct AvatarSkin;
+}
+
 namespace ZurazUdez {
 
-class AvatarSkin;
 class CupSystem;
 
 class LevelManager : public Component {

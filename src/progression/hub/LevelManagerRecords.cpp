@@ -92,7 +92,8 @@ void LevelManager::SetPlayerStatistics(const RaceStats::Statistics& raceStatisti
 
 void LevelManager::CountReward(Reward paid) {
     if (paid.currency == CurrencyType::TicketWSC) return;
-    const StatisticSlot slot = paid.currency == CurrencyType::Coins ? StatisticSlot::TotalCoins : StatisticSlot::TotalGems;
+    const StatisticSlot slot =
+        paid.currency == CurrencyType::Coins ? StatisticSlot::TotalCoins : StatisticSlot::TotalGems;
     RaceStats::Statistics statistics{};
     statistics[static_cast<size_t>(slot)] = paid.quantity;
     SetPlayerStatistics(statistics);
