@@ -1,4 +1,5 @@
-// What it costs to load and to tessellate a driver, to take a card's picture, and to animate drivers that nobody sees.
+// What it costs to load and to tessellate a driver, to get the cards' pictures, and to animate drivers that nobody
+// sees.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Files.h"

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/content/Schema.h"
+#include "engine/core/Files.h"
 #include "engine/render/Picture.h"
 
 namespace Engine {
@@ -45,11 +46,34 @@ Sprite FromSvg(const std::string& name) {
             .svg = svg};
 }
 
-// Its subject is not even loaded until the picture is drawn.
+void Spell(const Node& node, std::string& text) {
+    if (node.IsScalar()) text += node.Text();
+    if (node.IsList()) {
+        for (const Node& item : node.Items()) Spell(item, text);
+    } else if (node.IsMap()) {
+        for (const auto& [key, value] : node.Members()) Spell(value, text += key + ':');
+    }
+    text += ',';
+}
+
+// A baked picture goes by what its description says, so that equal ones share a file.
+std::string BakedFileOf(const Node& picture) {
+    std::string text;
+    Spell(picture, text);
+    return fmt::format("Pictures/{:016x}.png", std::hash<std::string>{}(text));
+}
+
+// Its subject is not even loaded until the picture is drawn, and not then if the build has baked it.
 Sprite FromPicture(const Node& picture) {
     const Vec2i size = ReadValueOr(picture["size"], Picture().size);
-    const auto paint = [=] { return ReadValue<Picture>(picture).Paint(); };
-    return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps})};
+    const std::string bakedFile = BakedFileOf(picture);
+    const auto paint = [=] {
+        const std::optional<std::string> bytes = ReadFile(BakedFolder() / bakedFile);
+        std::optional<Bitmap> baked = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+        return baked ? std::move(*baked) : ReadValue<Picture>(picture).Paint();
+    };
+    return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps}),
+            .bakedFile = bakedFile};
 }
 
 auto& Suppliers() {

@@ -36,6 +36,8 @@ struct Sprite {
     std::string name;
     // The drawing that it was made from, if any, for painting it at other sizes.
     std::shared_ptr<const std::string> svg;
+    // For a picture: where in the baked folder its pixels are sought before it is taken.
+    std::string bakedFile;
 };
 
 }  // namespace Engine
