@@ -17,11 +17,12 @@ public:
         fps = static_cast<float>(frameCount) / deltaTime;
         frameCount = 0;
         deltaTime -= kWindowSeconds;
-        if (!IsTooSlow()) lowReadings = RoundToInt(fps) < kLowestGoodRate ? lowReadings + 1 : 0;
+        lowFramerateCounter = RoundToInt(fps) < kLowestGoodRate ? lowFramerateCounter + 1 : 0;
+        if (lowFramerateCounter > kToleratedLowReadings) postProcessingEnabled = false;
     }
 
     float FramesPerSecond() const { return fps; }
-    bool IsTooSlow() const { return lowReadings > kToleratedLowReadings; }
+    bool IsTooSlow() const { return !postProcessingEnabled; }
 
 private:
     static constexpr float kWindowSeconds = 4;
@@ -30,7 +31,8 @@ private:
     static constexpr int kToleratedLowReadings = 20;
 
     float deltaTime = 0, fps = 0;
-    int frameCount = 0, lowReadings = 0;
+    int frameCount = 0, lowFramerateCounter = 0;
+    bool postProcessingEnabled = true;
 };
 
 }  // namespace ZurazUdez

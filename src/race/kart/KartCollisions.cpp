@@ -28,10 +28,15 @@ constexpr float kKartPush = 0.15f;
 constexpr float kBumpDamage = 5;
 // A wall that is met within this many degrees of square on knocks the kart back.
 constexpr float kHeadOnAngle = 30;
-constexpr float kScrapeThrottle = 0.25f;
+// The share of its throttle that a scraping kart aims for, and of its top speed at which it comes free.
+constexpr float kScrapeThrottle = 0.25f, kSlowestScrape = 0.4f;
 
 bool IsNamed(const Collider& collider, std::string_view word) {
     return Contains(collider.Object().Name(), word);
+}
+
+bool IsHeadOn(const Transform& kart, const ContactPoint& wall) {
+    return Angle(kart.Forward(), -wall.normal) < kHeadOnAngle;
 }
 
 }  // namespace
@@ -147,7 +152,7 @@ void KartCollisions::OnWallEnter(const Collision& collision) {
     kart->CancelDrift();
     kart->Audio()->PlaySound(wallSFX);
     TakeBumpDamage();
-    if (Angle(Pose().Forward(), -collision.contact.normal) < kHeadOnAngle) {
+    if (IsHeadOn(Pose(), collision.contact)) {
         kart->KnockBack();
         if (!ignoreWallCollisionDownsides) kart->SpeedBoost()->Stop();
     } else {
@@ -158,15 +163,17 @@ void KartCollisions::OnWallEnter(const Collision& collision) {
     PlaySparksAt(collision.contact);
 }
 
+// Only a kart that drives head on into the wall is knocked back: one with its side or its back to it would be held
+// there for good. It scrapes along instead, and is pushed clear before the cut throttle can bring it to a halt.
 void KartCollisions::OnWallStay(const Collision& collision) {
     PlaySparksAt(collision.contact);
-    const bool drivesIntoIt = kart->Speed() > 0 && Dot(kart->Forward(), collision.contact.normal) < 0;
-    if (drivesIntoIt) {
+    if (IsHeadOn(Pose(), collision.contact) && kart->Speed() > 0) {
         Pose().SetPosition(collisionEnterPos);
         kart->KnockBack();
-    } else {
-        // Knocking back a kart that has its back or its side to the wall would hold it there for good.
-        collisionEnterPos = Pose().Position();
+        return;
+    }
+    collisionEnterPos = Pose().Position();
+    if (kart->Speed() < kart->maxSpeed * kSlowestScrape) {
         kart->SetHitForce(collision.contact.normal * kart->BumpStrength());
     }
 }

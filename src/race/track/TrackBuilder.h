@@ -32,7 +32,7 @@ public:
     Ref<SceneObject> pickupSpot, itemBoxRow, roadSpot, speedPad, slowVerge;
 
     // In units along the road.
-    float gateSpacing = 24, clockSpacing = 400, coinSpacing = 8;
+    float gateSpacing = 30, clockSpacing = 400, coinSpacing = 8;
     int coinsInLine = 5, specialCoins = 20;
 
 private:

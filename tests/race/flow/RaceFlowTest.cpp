@@ -87,7 +87,7 @@ TEST_F(RaceFlowTest, AWinIsRankedOnTheLineAndPaidOnce) {
     EventManager::TriggerEvent(PlayerShortJump);
     for (int i = 0; i < 11; ++i) EventManager::TriggerEvent(PlayerActivateSpeedStrip, 1);
     Park(Kart(1));
-    Carry(Kart(1), 2.99f);
+    Carry(Kart(1), 2.97f);
     Carry(Player(), 3);
 
     ASSERT_TRUE(Race().IsGameFinished());

@@ -169,6 +169,17 @@ TEST_F(KartTest, AWallMetAtAGlanceCostsItsDriftButLittleSpeed) {
     EXPECT_FALSE(kart->IsDrifting());
 }
 
+TEST_F(KartTest, AWallMetAtASlantSlowsItWhileItScrapesAlong) {
+    GetUpToSpeed();
+    LayWall(10, 45);
+    const Extremes scrape = Watch(4);
+    EXPECT_GT(scrape.slowest, kTopSpeed * 0.3f);
+    EXPECT_LT(kart->Speed(), kTopSpeed * 0.9f);
+    kart->SetDirection(-kRight);
+    RunSeconds(4);
+    EXPECT_NEAR(kart->Speed(), kTopSpeed, 0.5f);
+}
+
 TEST_F(KartTest, AWallNeverHoldsAKartThatIsKnockedBackIntoIt) {
     GetUpToSpeed();
     LayWall(-2, 0);
