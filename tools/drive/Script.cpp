@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
+#include "modes/launch/RaceLoader.h"
+#include "race/flow/TrackData.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -93,7 +95,7 @@ Json Script::Execute(std::string_view line) {
         {"restart", &Script::Restart},   {"save", &Script::Save},
         {"get", &Script::Get},           {"expect", &Script::Expect},
         {"shot", &Script::Shot},         {"include", &Script::Include},
-        {"call", &Script::Call},         {"autopilot", &Script::SwitchAutopilot}};
+        {"call", &Script::Call}, {"launch", &Script::Launch},         {"autopilot", &Script::SwitchAutopilot}};
 
     Words words(line);
     if (words.Left() == 0) return nullptr;
@@ -275,6 +277,17 @@ Json Script::Include(Words& words) {
     Script inner = *this;
     inner.scriptFolder = path.parent_path();
     inner.Run(file);
+    return Done();
+}
+
+Json Script::Launch(Words& words) {
+    if (!mayCallMethods) throw Failure("only the gallery may launch a race");
+    const auto track = ReadValue<ETracks>(Node::Scalar(words.Take()));
+    const auto mode = ReadValue<ERaceMode>(Node::Scalar(words.Take()));
+    const std::string cupID = words.Left() > 0 ? words.Take() : std::string(kCustomRaceCupID);
+    RaceLoader::Instance()->SetupRace(QuickMode::SingleRace, track, ETrackVariation::Original, mode, true,
+                                      RaceLoader::kDefaultLapTime, RaceLoader::kDefaultClockBonus,
+                                      RaceLoader::kDefaultDifficulty, cupID, 0);
     return Done();
 }
 

@@ -19,7 +19,7 @@ public:
 
     // Where `shot` and `include` take relative paths from.
     std::filesystem::path pictureFolder, scriptFolder;
-    // Whether `call` is allowed: the gallery uses it for the screens that no control opens.
+    // Whether `call` and `launch` are allowed: the gallery uses them for the screens that no control opens.
     bool mayCallMethods = false;
 
 private:
@@ -45,6 +45,7 @@ private:
     Json Shot(Words& words);
     Json Include(Words& words);
     Json Call(Words& words);
+    Json Launch(Words& words);
 
     // Reads a claim about the game, such as `scene Lobby` or `save.coins >= 10`.
     std::function<bool()> ReadCondition(Words& words);
