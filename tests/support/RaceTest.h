@@ -16,10 +16,14 @@ class RaceTest : public EngineTest {
 protected:
     static constexpr float kLapTime = 50, kClockBonus = 17;
 
-    // Both return at the start signal.
-    void StartRace(ERaceMode mode = ERaceMode::WinTheRace, std::string_view cupID = kCustomRaceCupID) {
+    static void Launch(ERaceMode mode = ERaceMode::WinTheRace, std::string_view cupID = kCustomRaceCupID) {
         RaceLoader::Instance()->SetupRace(QuickMode::SingleRace, ETracks::Rio, ETrackVariation::Original, mode, true,
                                           kLapTime, kClockBonus, 0.5f, std::string(cupID), 0);
+    }
+
+    // Both return at the start signal.
+    void StartRace(ERaceMode mode = ERaceMode::WinTheRace, std::string_view cupID = kCustomRaceCupID) {
+        Launch(mode, cupID);
         AwaitNextRace();
     }
 

@@ -15,6 +15,7 @@
 #include "modes/hud/RaceReadouts.h"
 #include "modes/launch/RaceLoader.h"
 #include "modes/results/RankInfo.h"
+#include "race/data/TeamComponentData.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
 #include "race/flow/Scoring.h"
@@ -93,6 +94,7 @@ void RaceResultsView::Describe(Schema<RaceResultsView>& schema) {
         .Required("modeSpecificLabel", &View::modeSpecificLabel)
         .Required("modeSpecificIcon", &View::modeSpecificIcon)
         .Required("timerIcon", &View::timerIcon)
+.Required("driverPicture", &View::driverPicture)
         .Required("redCoinSprite", &View::redCoinSprite)
         .Required("flagSprite", &View::flagSprite)
         .Required("timeAttackSprite", &View::timeAttackSprite)
@@ -167,6 +169,7 @@ void RaceResultsView::SetPlayerStats(const RaceStats& raceStats) {
 
     const TrackData* trackData = TrackData::Find();
     if (!trackData) return;
+    if (trackData->characterSelection) driverPicture->SetSprite(trackData->characterSelection->teamIcon);
     MarkPlayerRow(raceStats.place, IsArcadeRace());
     if (Scenes::ActiveName() == kTutorialScene) return;
     ReportRace(*trackData, raceStats);

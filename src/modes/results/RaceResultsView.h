@@ -90,7 +90,7 @@ private:
     Ref<UIAnimation> barrelGlow, levelUpBanner;
     Ref<SceneObject> modeSpecificStats;
     Ref<Text> modeSpecificLabel;
-    Ref<Image> modeSpecificIcon, timerIcon;
+    Ref<Image> modeSpecificIcon, timerIcon, driverPicture;
     std::shared_ptr<const Sprite> redCoinSprite, flagSprite, timeAttackSprite;
     Ref<ParticleSystem> coinSparks, sideCoinSparks, confetti;
     Ref<SceneObject> adButton;
