@@ -123,6 +123,7 @@ void RaceHUDPanel::OnGameFinished() {
 
 void RaceHUDPanel::OnRestart() {
     lastLapTriggered = false;
+    OnWrongWay(false);
     timeLabel->SetColor(Color::White());
     readouts->UpdateDelegate(0);
 }

@@ -94,7 +94,7 @@ void RaceResultsView::Describe(Schema<RaceResultsView>& schema) {
         .Required("modeSpecificLabel", &View::modeSpecificLabel)
         .Required("modeSpecificIcon", &View::modeSpecificIcon)
         .Required("timerIcon", &View::timerIcon)
-.Required("driverPicture", &View::driverPicture)
+        .Required("driverPicture", &View::driverPicture)
         .Required("redCoinSprite", &View::redCoinSprite)
         .Required("flagSprite", &View::flagSprite)
         .Required("timeAttackSprite", &View::timeAttackSprite)
@@ -169,7 +169,7 @@ void RaceResultsView::SetPlayerStats(const RaceStats& raceStats) {
 
     const TrackData* trackData = TrackData::Find();
     if (!trackData) return;
-    if (trackData->characterSelection) driverPicture->SetSprite(trackData->characterSelection->teamIcon);
+    if (trackData->characterSelection) driverPicture->SetSprite(trackData->characterSelection->card);
     MarkPlayerRow(raceStats.place, IsArcadeRace());
     if (Scenes::ActiveName() == kTutorialScene) return;
     ReportRace(*trackData, raceStats);

@@ -43,7 +43,7 @@ void RaceKart::SetupAsPlayer(Track& track) {
     BaseKart::SetupAsPlayer();
     // The tutorial's kart may come with a model of its own.
     if (SceneObject* rig = modelTransform->Object().FindChild("ZurazUdez_ElPimbo_Kart_Rig")) rig->SetActive(false);
-    BuildFromTicket(*Ref(TrackData::Find()));
+    BuildFromTicket(*Ref(FindComponent<TrackData>()));
     PutOnCourse(*this, Object().AddComponent<KartRaceUserController>(), track);
     EventManager::TriggerEvent(EZurazUdezEvent::PlayerSet, this);
 }
