@@ -4,6 +4,7 @@
 
 #include "drive/Check.h"
 #include "drive/Gallery.h"
+#include "drive/Monkey.h"
 #include "drive/Race.h"
 #include "drive/Script.h"
 
@@ -65,6 +66,8 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
     app.add_option("--language", options.language, "The system's language")->check(CLI::IsMember({"ES", "EN", "PT"}));
     app.add_flag("--realtime", options.realtime, "Run at a player's pace");
     app.add_option("--record", options.record, "Save the sound as a WAV file");
+    app.add_flag_callback(
+        "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log the debug lines too");
     app.add_option("--save", options.save, "A save file to start with")->check(CLI::ExistingFile);
 }
 
@@ -93,6 +96,15 @@ int Main(int argc, char** argv) {
     auto* race = app.add_subcommand("race", "Drive one race on autopilot, and report on it");
     AddRaceOptions(*race, raceOptions);
     race->callback([&] { RunOneRace(options, raceOptions); });
+
+    int actions = 0;
+    auto* monkey = app.add_subcommand("monkey", "Play at random, looking for errors and dead ends");
+    monkey->add_option("--actions", actions)->required();
+    monkey->add_option("--shots", folder, "A folder for a picture of where it gets stuck");
+    monkey->callback([&] {
+        Driver driver(options);
+        Print(RunMonkey(driver, actions, folder));
+    });
 
     app.add_subcommand("check", "Load all content and look for faults")->callback([&] { RunCheck(options); });
 

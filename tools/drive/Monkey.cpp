@@ -1,0 +1,164 @@
+#include "drive/Monkey.h"
+
+#include "engine/core/WallClock.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Queries.h"
+#include "engine/ui/controls/InputField.h"
+#include "race/flow/GameManager.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float kSecondsUntilStuck = 60;
+constexpr float kSecondsBetweenLooks = 0.25f;
+// Mostly a player's pace; now and then too quick for any animation, and now and then idle.
+constexpr std::array kPauses{0.f, 0.05f, 0.3f, 0.5f, 0.5f, 1.f, 1.f, 4.f};
+// Long enough for most races to be finished between two actions.
+constexpr float kLongestDrive = 400;
+constexpr std::array kClockJumps{1min, 60min, 200min, 1500min, 4500min, -90min};
+constexpr std::array kWords{
+    "Ana", "25", "9", "1990", "Ñandú veloz", "<b>{0}</b>", "../x", " ", "correct horse battery"};
+
+bool IsRaceRunning() {
+    const GameManager* race = GameManager::Instance();
+    return race && race->HasGameStarted() && !race->IsGameFinished() && Time::Scale() > 0;
+}
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver(driver), random(driver.Options().seed) { driver.SetAutopilot(true); }
+
+    // False when it is stuck.
+    bool Act() {
+        if (!WaitForSomethingToDo()) return false;
+        scenes.insert(Scenes::ActiveName());
+        (this->*PickAction())();
+        Pass(random.Pick(kPauses));
+        return true;
+    }
+
+    std::set<std::string> scenes;
+    // How often each control that was seen has been tapped.
+    std::map<std::string, int> taps;
+
+private:
+    using Action = void (Monkey::*)();
+
+    Action PickAction() {
+        if (std::ranges::any_of(FindComponents<InputField>(), &InputField::IsEditing) && random.Chance(0.7f)) {
+            return &Monkey::Type;
+        }
+        if (IsRaceRunning() && random.Chance(0.5f)) return &Monkey::Drive;
+        constexpr std::pair<Action, float> kRarer[] = {{&Monkey::TapAnywhere, 0.06f}, {&Monkey::Drag, 0.05f},
+                                                       {&Monkey::GoBack, 0.03f},      {&Monkey::LookAway, 0.02f},
+                                                       {&Monkey::JumpInTime, 0.015f}, {&Monkey::Type, 0.005f}};
+        for (const auto& [action, chance] : kRarer) {
+            if (random.Chance(chance)) return action;
+        }
+        return &Monkey::TapControl;
+    }
+
+    bool WaitForSomethingToDo() {
+        for (float waited = 0; waited < kSecondsUntilStuck; waited += kSecondsBetweenLooks) {
+            if (IsRaceRunning() || !ReachableControls().empty()) return true;
+            Pass(kSecondsBetweenLooks);
+        }
+        return false;
+    }
+
+    void Pass(float seconds) {
+        for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); frames > 0; --frames) Step();
+        RestartIfQuit();
+    }
+
+    void Step() {
+        RestartIfQuit();
+        driver.RunFrame();
+    }
+
+    void RestartIfQuit() {
+        if (Application::WantsToQuit()) driver.Restart();
+    }
+
+    // Of two controls drawn, it takes the one that it has tapped less, and so gets further into the menus.
+    void TapControl() {
+        const auto controls = ReachableControls();
+        if (controls.empty()) return;
+        for (const ReachableControl& control : controls) taps.try_emplace(control.object->Path(), 0);
+        const auto timesTapped = [&](const ReachableControl& control) { return taps[control.object->Path()]; };
+        const ReachableControl chosen =
+            std::ranges::min({random.Pick(controls), random.Pick(controls)}, {}, timesTapped);
+        ++taps[chosen.object->Path()];
+        Log::Debug("monkey: tap {}", chosen.object->Path());
+        driver.TapAt(Driver::Flipped(chosen.point));
+        if (random.Chance(0.1f)) driver.TapAt(Driver::Flipped(chosen.point));
+    }
+
+    void TapAnywhere() {
+        Log::Debug("monkey: tap anywhere");
+        driver.TapAt(AnyPoint());
+    }
+
+    void Drag() {
+        Log::Debug("monkey: drag");
+        const Vec2 from = AnyPoint();
+        driver.Drag(from, AnyPoint());
+    }
+
+    void Type() {
+        Log::Debug("monkey: type");
+        driver.Send(TextEvent{random.Pick(kWords)});
+        if (random.Chance(0.5f)) driver.PressKey(Key::Return);
+    }
+
+    void GoBack() {
+        Log::Debug("monkey: back");
+        driver.PressKey(Key::Escape);
+    }
+
+    void LookAway() {
+        Log::Debug("monkey: focus off and on");
+        driver.Send(FocusEvent{false});
+        Pass(random.Pick(kPauses));
+        driver.Send(FocusEvent{true});
+    }
+
+    void JumpInTime() {
+        Log::Debug("monkey: clock");
+        WallClock::Advance(random.Pick(kClockJumps));
+    }
+
+    void Drive() {
+        const int frames = RoundToInt(random.Float(0, kLongestDrive) * Time::kFramesPerSecond);
+        for (int frame = 0; frame < frames && IsRaceRunning(); ++frame) Step();
+    }
+
+    Vec2 AnyPoint() { return Vec2{random.Value(), random.Value()} * Vec2(Shared<Screen>().size); }
+
+    Driver& driver;
+    RandomGenerator random;
+};
+
+}  // namespace
+
+Json RunMonkey(Driver& driver, int actions, const std::filesystem::path& pictureFolder) {
+    Monkey monkey(driver);
+    int done = 0;
+    while (done < actions && monkey.Act()) ++done;
+
+    const bool stuck = done < actions;
+    if (stuck) Log::Error("The monkey is stuck in \"{}\" at time scale {}", Scenes::ActiveName(), Time::Scale());
+    if (stuck && !pictureFolder.empty())
+        driver.Shoot(pictureFolder / fmt::format("Stuck {}.png", driver.Options().seed));
+    return {{"actions", done},
+            {"errors", Log::ErrorCount()},
+            {"stuck", stuck},
+            {"controls_seen", monkey.taps.size()},
+            {"scenes", monkey.scenes}};
+}
+
+}  // namespace ZurazUdez::Drive
