@@ -1,9 +1,11 @@
 #include "drive/Gallery.h"
 
+#include "drive/Race.h"
 #include "drive/Roster.h"
 #include "drive/Script.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
+#include "race/flow/RaceManager.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -27,12 +29,30 @@ void RunScript(DriverOptions options, const std::filesystem::path& file, const s
     }
 }
 
+void ShootLayout(DriverOptions options, ETracks track, ETrackVariation variation, const std::filesystem::path& file) {
+    // Each of a track's layouts shows another part of the lap.
+    constexpr float kFirstSeconds = 4, kMoreSeconds = 10;
+    options.game.dataFolder.clear();
+    Driver driver(options);
+    LaunchRace(driver, {.track = track, .variation = variation});
+    driver.SetAutopilot(true);
+    driver.Until([] { return RaceManager::Current()->HasGameStarted(); }, "the start");
+    driver.Wait(kFirstSeconds + kMoreSeconds * static_cast<int>(variation));
+    driver.Shoot(file);
+}
+
 }  // namespace
 
 void MakeGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only) {
     if (Contains("Roster", only)) {
         const Driver driver(options);
         DrawRosterSheets(folder);
+    }
+    for (const ETracks track : EnumValues<ETracks>()) {
+        for (const ETrackVariation variation : EnumValues<ETrackVariation>()) {
+            const std::string name = fmt::format("Layout-{}-{}", EnumName(track), EnumName(variation));
+            if (Contains(name, only)) ShootLayout(options, track, variation, folder / (name + ".png"));
+        }
     }
     const std::filesystem::directory_iterator files(ProjectFolder() / "tools/drive/gallery");
     for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(files), end(files))) {
