@@ -59,13 +59,18 @@ private:
     float longest = 0;
 };
 
+// Gives the seconds until the rasteriser is done with it.
+double DrawFrame(Driver& driver) {
+    const Stopwatch frame;
+    driver.RunFrame(true);
+    Shared<Graphics>().Finish();
+    return frame.Seconds();
+}
+
 class DrawingMeter {
 public:
     void RunFrame(Driver& driver) {
-        const Stopwatch frame;
-        driver.RunFrame(true);
-        Shared<Graphics>().Finish();
-        milliseconds.push_back(frame.Seconds() * 1000);
+        milliseconds.push_back(DrawFrame(driver) * 1000);
         triangles.push_back(Shared<Graphics>().Statistics().triangles);
         drawCalls.push_back(Shared<Graphics>().Statistics().drawCalls);
     }
@@ -141,7 +146,9 @@ double LaunchRace(Driver& driver, const RaceOptions& options) {
 }
 
 Json RunRace(Driver& driver, const RaceOptions& options) {
-    const double loadSeconds = LaunchRace(driver, options);
+    double loadSeconds = LaunchRace(driver, options);
+    // The scenery is made when it is first seen.
+    if (options.draw) loadSeconds += DrawFrame(driver);
     const Stopwatch wall;
     const float began = Time::RealNow();
     const Ref<RaceManager> race = RaceManager::Current();
