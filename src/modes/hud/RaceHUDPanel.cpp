@@ -17,6 +17,7 @@
 #include "race/flow/CountDown.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
+#include "race/kart/BaseKart.h"
 
 namespace ZurazUdez {
 namespace {
@@ -112,6 +113,8 @@ void RaceHUDPanel::OnUpdate() {
 
 void RaceHUDPanel::OnGameStarted() {
     GroupOf(*rankLabel).SetActive(HasRivals(RaceManager::Current()->RaceStats().raceMode));
+    // The ranking announces only changes, and the last place on the grid is none.
+    SetRank(BaseKart::PlayerKart()->GetRank());
     readouts->Animate(false);
 }
 

@@ -1,5 +1,6 @@
 #include "app/SceneNames.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
 #include "race/pickups/Clock.h"
 #include "race/pickups/Coin.h"
@@ -76,6 +77,15 @@ TEST_F(RaceFlowTest, TheIntroLastsTwentyTwoSecondsAndATapCutsOneFlyByShort) {
     EXPECT_NEAR(timeIntro(0), 22, 0.15);
     EXPECT_NEAR(timeIntro(1), 17, 0.15);
     EXPECT_NEAR(timeIntro(4), 7.2, 0.15);
+}
+
+TEST_F(RaceFlowTest, TheHudShowsThePlaceFromTheGridOn) {
+    StartRace();
+    const Text& place = FindObject("Rank")->FindChild("Value")->RequireComponent<Text>();
+    EXPECT_EQ(place.GetText(), "6");
+    Carry(Player(), 0.2f);
+    RunSeconds(0.15f);
+    EXPECT_EQ(place.GetText(), "1");
 }
 
 TEST_F(RaceFlowTest, AWinIsRankedOnTheLineAndPaidOnce) {
