@@ -21,11 +21,9 @@ const Registered<CoinStateDrop, CoinStateGrab, CoinStateToUI> registered;
 
 namespace {
 
-constexpr float kFastSpin = 10;
-
-constexpr float kDropSeconds = 1, kDropDistance = 3, kDropHops = 2, kDropHopHeight = 3, kRestingHeight = 1;
-constexpr float kGrabSeconds = 0.5f, kGrabHopHeight = 2;
-constexpr float kFlightSeconds = 1, kFlightArcHeight = 4;
+constexpr float ROTATION_SPEED_MULTIPLIER = 10;
+// Above the road, for a coin that was dropped.
+constexpr float kRestingHeight = 1;
 // How far in front of the camera a coin meets the counter.
 constexpr float kCounterDepth = 30;
 
@@ -38,7 +36,7 @@ Vec3 Hop(float t, float height) {
 
 void SetFlying(Coin& coin, bool flying) {
     if (flying) coin.CachedCollider()->SetEnabled(false);
-    coin.spinFactor = flying ? kFastSpin : 1;
+    coin.spinFactor = flying ? ROTATION_SPEED_MULTIPLIER : 1;
     coin.trailsParticleSystem->emitting = flying;
 }
 
@@ -54,17 +52,17 @@ std::optional<Vec3> CounterPosition(bool specialCoin) {
 
 void CoinStateDrop::DoEnter() {
     dropPosition = owner->Pose().Position();
-    const Vec3 scatter = owner->Pose().TransformDirection(Flattened(Random().OnUnitSphere()) * kDropDistance);
+    const Vec3 scatter = owner->Pose().TransformDirection(Flattened(Random().OnUnitSphere()) * DROP_DISTANCE);
     endPosition = TrackUtils::GroundOrSelf(dropPosition + scatter, kRestingHeight);
     IgnoreDropper(true);
-    owner->CachedFSM()->SetStateWithDelay({}, kDropSeconds);
+    owner->CachedFSM()->SetStateWithDelay({}, DROP_DURATION);
 }
 
 void CoinStateDrop::DoUpdate() {
-    const float t = time / kDropSeconds;
+    const float t = time / DROP_DURATION;
     owner->Pose().SetPosition(Lerp(dropPosition, endPosition, t) +
-                              Hop(Repeat(t * kDropHops, 1), Lerp(kDropHopHeight, 0, t)));
-    owner->spinFactor = Lerp(kFastSpin, 1, t);
+                              Hop(Repeat(time / BOUNCE_DURATION, 1), Lerp(BOUNCE_HEIGHT, 0, t)));
+    owner->spinFactor = Lerp(ROTATION_SPEED_MULTIPLIER, 1, t);
 }
 
 void CoinStateDrop::DoExit() {
@@ -87,8 +85,8 @@ void CoinStateGrab::DoEnter() {
 }
 
 void CoinStateGrab::DoUpdate() {
-    const float t = time / kGrabSeconds;
-    owner->Pose().SetPosition(pickupPosition + Hop(t, kGrabHopHeight));
+    const float t = time / DURATION;
+    owner->Pose().SetPosition(pickupPosition + Hop(t, BOUNCE_HEIGHT));
     owner->Pose().SetLocalScale(1 - SmoothStep(t));
     if (t < 1) return;
     owner->CachedFSM()->SetState({});
@@ -108,11 +106,11 @@ void CoinStateToUI::DoEnter() {
 }
 
 void CoinStateToUI::DoLateUpdate() {
-    const float t = SmoothStep(time / kFlightSeconds);
+    const float t = SmoothStep(time / DURATION);
     if (const BaseKart* collector = owner->collector) {
         const Vec3 start = collector->Pose().TransformPoint(pickupRelativePosition);
         const Vec3 target = CounterPosition(owner->specialCoin).value_or(start);
-        owner->Pose().SetPosition(Lerp(start, target, t) + Hop(t, kFlightArcHeight));
+        owner->Pose().SetPosition(Lerp(start, target, t) + Hop(t, BOUNCE_HEIGHT));
     }
     if (t < 1) return;
     owner->CachedFSM()->SetState({});
