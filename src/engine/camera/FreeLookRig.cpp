@@ -27,6 +27,7 @@ void FreeLookRig::Describe(Schema<FreeLookRig>& schema) {
         .Field("height", &FreeLookRig::height)
         .Field("aimHeight", &FreeLookRig::aimHeight)
         .Field("heightLag", &FreeLookRig::heightLag)
+        .Field("maxSink", &FreeLookRig::maxSink)
         .Field("lockLag", &FreeLookRig::lockLag)
         .Field("recenterLag", &FreeLookRig::recenterLag)
         .Field("slopeFollow", &FreeLookRig::slopeFollow)
@@ -68,7 +69,7 @@ void FreeLookRig::Chase(const Transform& target, float deltaTime) {
         if (advance > 0) heading = YawOf(ahead * radius + Flattened(moved));
         heading = LerpAngle(heading, facing, CatchUp(recenterLag, deltaTime));
     }
-    laggedHeight = Lerp(laggedHeight, lastPosition.y, CatchUp(heightLag, deltaTime));
+    laggedHeight = std::min(Lerp(laggedHeight, lastPosition.y, CatchUp(heightLag, deltaTime)), lastPosition.y + maxSink);
     const float pitch = ToDegrees(std::asin(std::clamp(target.Forward().y, -1.f, 1.f)));
     slope = Lerp(slope, pitch, CatchUp(slopeLag, deltaTime));
 }

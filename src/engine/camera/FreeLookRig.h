@@ -33,6 +33,8 @@ private:
     float aimHeight = 0;
     // The lags, in seconds: of the height; of the heading when locked; of coming round behind a target that stands.
     float heightLag = 0.12f, lockLag = 0.08f, recenterLag = 0.6f;
+    // How far a falling target may sink in the picture before the camera goes with it.
+    float maxSink = 0.5f;
     // How much of the target's climb or descent the orbit tilts with, 0..1, and the lag of that.
     float slopeFollow = 0, slopeLag = 0.4f;
 

@@ -8,7 +8,7 @@ namespace ZurazUdez::Drive {
 namespace {
 
 constexpr float kSight = 90;
-constexpr float kKartHalfWidth = 1.2f;
+constexpr float kKartHalfWidth = 1.45f;
 // Kept free between the kart and the ends of the gates.
 constexpr float kEdgeMargin = 1.5f;
 constexpr float kLaneSpacing = 1;
