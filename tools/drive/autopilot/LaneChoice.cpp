@@ -7,7 +7,7 @@
 namespace ZurazUdez::Drive {
 namespace {
 
-constexpr float kSight = 90;
+constexpr float kSight = 110;
 constexpr float kKartHalfWidth = 1.45f;
 // Kept free between the kart and the ends of the gates.
 constexpr float kEdgeMargin = 1.5f;
@@ -16,6 +16,8 @@ constexpr float kLaneSpacing = 1;
 constexpr float kAgility = 0.5f;
 // A thing counts half as much for each such distance that it lies further off.
 constexpr float kHalvingDistance = 22;
+// How far to either side a drift may carry it.
+constexpr float kDriftSweep = 8;
 // A bend of this many degrees within sight is taken on the very inside.
 constexpr float kFullBend = 35;
 
@@ -61,7 +63,7 @@ Lane ChooseLane(BaseKart& kart, const RoadView& road) {
         const bool isOutOfReach = std::abs(right - road.Right()) - halfWidth > ahead * kAgility;
         if (ahead < 0 || ahead > kSight || (worth > 0 && isOutOfReach)) continue;
         sightings.push_back({right, halfWidth, worth * std::exp2(-ahead / kHalvingDistance)});
-        best.needsCare |= worth == kEssential;
+        best.needsCare |= worth == kEssential || (worth == kHarm && std::abs(right - road.Right()) < kDriftSweep);
     }
 
     const Waypoint& gate = *kart.TrackProgress()->CurrentWaypoint();

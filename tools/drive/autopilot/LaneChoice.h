@@ -12,7 +12,7 @@ namespace ZurazUdez::Drive {
 struct Lane {
     // Of the middle of the road.
     float right = 0;
-    // Something lies ahead that must not be missed, so this is no time to drift.
+    // Something lies ahead that must not be missed, or not be touched, so this is no time to drift.
     bool needsCare = false;
 };
 
