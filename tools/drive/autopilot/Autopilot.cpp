@@ -14,7 +14,10 @@ constexpr int kFramesPerLook = 8, kFramesPerItemPress = 45;
 constexpr float kAnticipation = 0.12f, kOverrun = 0.06f;
 // It aims to be in its lane this far ahead, but crosses the road no more steeply than that many degrees.
 constexpr float kMergeDistance = 18, kSteepestMerge = 28;
-constexpr float kSlack = 1.5f;
+// The errors, in degrees, that it puts up with before it presses, and before it presses against its own turning.
+constexpr float kSlack = 1.5f, kCounterSlack = 5;
+// In degrees a second.
+constexpr float kTurningRate = 20;
 
 // A drift is started for a bend of at least this many degrees within the time that it takes to charge.
 constexpr float kDriftBend = 30;
@@ -55,7 +58,7 @@ void Autopilot::Advance() {
     }
 
     const RoadView road(kart->Pose(), kart->AlphaLocationInTrack()->IsMirrorMode());
-    if (Time::Frame() % kFramesPerLook == 0) lane = ChooseLane(*kart, road);
+    if (Time::Frame() % kFramesPerLook == 0) lane = ChooseLane(road);
     const float error = HeadingError(*kart, road);
     if (driftSide == 0) {
         driftSide = DriftWorthStarting(*kart, road, error);
@@ -76,7 +79,8 @@ float Autopilot::HeadingError(const BaseKart& kart, const RoadView& road) {
 void Autopilot::Steer(float error) {
     for (const float side : {-1.f, 1.f}) {
         Thumb& thumb = ThumbFor(side);
-        thumb.Set(thumb.IsDown() ? error * side > 0 : error * side > kSlack && !thumb.HasJustPressed());
+        const float slack = turnRate * side < -kTurningRate ? kCounterSlack : kSlack;
+        thumb.Set(thumb.IsDown() ? error * side > 0 : error * side > slack && !thumb.HasJustPressed());
     }
 }
 

@@ -5,6 +5,10 @@
 #include "drive/autopilot/LaneChoice.h"
 #include "engine/input/InputEvent.h"
 
+namespace ZurazUdez {
+class BaseKart;
+}
+
 namespace ZurazUdez::Drive {
 
 class Autopilot {

@@ -1,16 +1,18 @@
 #include "drive/autopilot/LaneChoice.h"
 
+#include "engine/physics/ColliderShapes.h"
 #include "engine/physics/Physics.h"
-#include "race/kart/KartTrackProgress.h"
-#include "race/track/Waypoint.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RaceStats.h"
+#include "race/kart/BaseKart.h"
 
 namespace ZurazUdez::Drive {
 namespace {
 
 constexpr float kSight = 110;
 constexpr float kKartHalfWidth = 1.45f;
-// Kept free between the kart and the ends of the gates.
-constexpr float kEdgeMargin = 1.5f;
+// Between the middle of the kart and the edge of the road.
+constexpr float kEdgeMargin = 4.5f;
 constexpr float kLaneSpacing = 1;
 // How far it can move sideways for each unit that it drives.
 constexpr float kAgility = 0.5f;
@@ -18,8 +20,8 @@ constexpr float kAgility = 0.5f;
 constexpr float kHalvingDistance = 22;
 // How far to either side a drift may carry it.
 constexpr float kDriftSweep = 8;
-// A bend of this many degrees within sight is taken on the very inside.
-constexpr float kFullBend = 35;
+// A bend of this many degrees within sight is taken that far towards the inside.
+constexpr float kFullBend = 35, kRacingLineShare = 0.55f;
 
 // Worths, against a cost for each unit away from the racing line and from where the kart is.
 constexpr float kEssential = 400, kBoost = 40, kItemBox = 30, kCoin = 4, kHarm = -80, kSlowGround = -40, kRival = -8;
@@ -50,13 +52,15 @@ float ScoreOf(float lane, const Sighting& thing) {
 
 }  // namespace
 
-Lane ChooseLane(BaseKart& kart, const RoadView& road) {
-    Lane best;
+Lane ChooseLane(const RoadView& road) {
+    // The next special coin may lie just out of sight.
+    Lane best{.needsCare = RaceManager::Current()->RaceStats().maxSpecialCoins > 0};
     std::vector<Sighting> sightings;
     const LayerMask notScenery = ~LayerMask::Named({"Track", "Walls"});
     for (const Collider* collider : Physics::OverlapSphere(road.Middle(kSight / 2), kSight * 0.6f, notScenery)) {
         const float worth = WorthOf(*collider);
-        if (worth == 0) continue;
+        // A mesh is a whole verge, and no thing in one place.
+        if (worth == 0 || !collider->GetComponent<ConvexCollider>()) continue;
         const auto [ahead, right] = road.PlaceOf(collider->Pose());
         const Vec3 extents = collider->GetBounds().Extents();
         const float halfWidth = std::min(extents.x, extents.z) + kKartHalfWidth;
@@ -66,11 +70,10 @@ Lane ChooseLane(BaseKart& kart, const RoadView& road) {
         best.needsCare |= worth == kEssential || (worth == kHarm && std::abs(right - road.Right()) < kDriftSweep);
     }
 
-    const Waypoint& gate = *kart.TrackProgress()->CurrentWaypoint();
-    const float edge = Distance(gate.Left(), gate.Right()) / 2;
-    const float racingLine = (edge - kEdgeMargin) * std::clamp(road.Bend(0, kSight) / kFullBend, -1.f, 1.f) * 0.6f;
+    const float edge = road.HalfWidth(kSight / 4) - kEdgeMargin;
+    const float racingLine = edge * kRacingLineShare * std::clamp(road.Bend(0, kSight) / kFullBend, -1.f, 1.f);
     float bestScore = -kInfinity;
-    for (float lane = kEdgeMargin - edge; lane <= edge - kEdgeMargin; lane += kLaneSpacing) {
+    for (float lane = -edge; lane <= edge; lane += kLaneSpacing) {
         float score = -kOffLineCost * std::abs(lane - racingLine) - kSwerveCost * std::abs(lane - road.Right());
         for (const Sighting& thing : sightings) score += ScoreOf(lane, thing);
         if (score > bestScore) {

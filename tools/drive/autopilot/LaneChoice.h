@@ -3,10 +3,6 @@
 
 #include "drive/autopilot/RoadView.h"
 
-namespace ZurazUdez {
-class BaseKart;
-}
-
 namespace ZurazUdez::Drive {
 
 struct Lane {
@@ -16,6 +12,6 @@ struct Lane {
     bool needsCare = false;
 };
 
-Lane ChooseLane(BaseKart& kart, const RoadView& road);
+Lane ChooseLane(const RoadView& road);
 
 }  // namespace ZurazUdez::Drive

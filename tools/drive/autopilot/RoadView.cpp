@@ -1,5 +1,6 @@
 #include "drive/autopilot/RoadView.h"
 
+#include "engine/spline/Loft.h"
 #include "race/track/Track.h"
 #include "race/track/TrackUtils.h"
 
@@ -17,6 +18,10 @@ RoadView::Place RoadView::PlaceOf(const Transform& object) const {
 
 Vec3 RoadView::Middle(float ahead) const {
     return Track::WorldPositionAtAlpha(AlphaAt(ahead));
+}
+
+float RoadView::HalfWidth(float ahead) const {
+    return Distance(Track::Instance()->TrackLayer().PointAt(0, AlphaAt(ahead)), Middle(ahead));
 }
 
 Vec3 RoadView::Direction(float ahead) const {

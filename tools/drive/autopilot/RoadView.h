@@ -18,6 +18,7 @@ public:
     float Right() const { return right; }
     Place PlaceOf(const Transform& object) const;
     Vec3 Middle(float ahead) const;
+    float HalfWidth(float ahead) const;
     // Level, and the way that the race goes.
     Vec3 Direction(float ahead) const;
     // In degrees to the right, between two distances ahead.
