@@ -69,7 +69,8 @@ void FreeLookRig::Chase(const Transform& target, float deltaTime) {
         if (advance > 0) heading = YawOf(ahead * radius + Flattened(moved));
         heading = LerpAngle(heading, facing, CatchUp(recenterLag, deltaTime));
     }
-    laggedHeight = std::min(Lerp(laggedHeight, lastPosition.y, CatchUp(heightLag, deltaTime)), lastPosition.y + maxSink);
+    laggedHeight =
+        std::min(Lerp(laggedHeight, lastPosition.y, CatchUp(heightLag, deltaTime)), lastPosition.y + maxSink);
     const float pitch = ToDegrees(std::asin(std::clamp(target.Forward().y, -1.f, 1.f)));
     slope = Lerp(slope, pitch, CatchUp(slopeLag, deltaTime));
 }

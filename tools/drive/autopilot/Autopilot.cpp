@@ -26,7 +26,7 @@ constexpr float kDriftSlip = 18;
 // A drift is given up when it points the kart this many degrees too far into the bend.
 constexpr float kOverturn = 22;
 // It starts no drift from further to the inside than this.
-constexpr float kDriftRoom = 6;
+constexpr float kDriftRoom = 8;
 constexpr int kDoubleTapFrames = 5;
 
 }  // namespace
