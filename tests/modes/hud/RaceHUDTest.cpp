@@ -56,6 +56,16 @@ TEST_F(RaceHUDTest, AnnouncesEachLapButNotTheFinish) {
     EXPECT_EQ(Part("Laps").GetComponentInChildren<Text>()->GetText(), "3/3");
 }
 
+TEST_F(RaceHUDTest, ShowsThePlaceFromTheStartSignalOn) {
+    StartRace();
+    const Text& place = *Part("Rank").GetComponentInChildren<Text>();
+    EXPECT_EQ(place.GetText(), "6");
+    Carry(Player(), 0.5f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(place.GetText(), "1");
+    EXPECT_EQ(place.GetColor(), Color::FromBytes(229, 170, 42));
+}
+
 TEST_F(RaceHUDTest, ALostFocusPausesOnlyBetweenTheOverlayAndTheFinish) {
     Launch();
     Await([] { return RaceManager::Current(); });
