@@ -18,7 +18,7 @@ public:
         }
     }
 
-    void Draw() override {
+    void BeforeDraw() override {
         for (size_t i = 0; i < players.size(); ++i) {
             if (players[i] && players[i]->IsCosmetic()) players[i]->WritePose();
         }

@@ -26,6 +26,7 @@ void Graphics::Draw() {
 }
 
 Bitmap Graphics::Screenshot() {
+    Detail::RunSystems(&FrameSystem::BeforeDraw);
     auto& device = Shared<Device>();
     const bool usual = std::exchange(device.multisampling, true);
     DrawScreen();

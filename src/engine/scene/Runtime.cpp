@@ -72,6 +72,7 @@ void Runtime::RunFrame(bool draw) {
     Detail::RunSystems(&FrameSystem::AfterLateUpdate);
 
     if (draw) {
+        Detail::RunSystems(&FrameSystem::BeforeDraw);
         Detail::RunSystems(&FrameSystem::Draw);
         ++Shared<RunState>().drawnFrames;
     }

@@ -26,7 +26,8 @@ public:
     // After updates and routines, before the components' OnLateUpdate.
     virtual void Animate() {}
     virtual void AfterLateUpdate() {}
-    // Only in frames that are drawn.
+    // Only in frames that are drawn; the first also before a screenshot.
+    virtual void BeforeDraw() {}
     virtual void Draw() {}
     virtual void EndFrame() {}
 };
