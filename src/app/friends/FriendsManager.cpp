@@ -7,6 +7,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 #include "services/Phone.h"
+#include "modes/cups/CupData.h"
 
 namespace ZurazUdez {
 namespace {
@@ -127,6 +128,8 @@ void FriendsManager::ShowSummary(const SocialData& data) {
     level->SetText(fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")),
                                int64_t{data.level} + 1));
     levelProgress->SetFillAmount(data.levelProgress);
+    const auto cups = CupData::LoadAll();
+    currentCup->SetSprite(cups.at(std::clamp<int64_t>(data.cupsCompleted, 1, std::ssize(cups)) - 1)->cupLogo);
     cupsCompleted->SetText(Counter(data.cupsCompleted, "SOCIAL_CUPS"));
     itemsBought->SetText(Counter(data.itemsBought, "SOCIAL_ITEMS"));
     goldBarrels->SetText(Counter(data.goldBarrels, "SOCIAL_GOLDBARRELS"));

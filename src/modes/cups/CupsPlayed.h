@@ -14,6 +14,13 @@ struct TracksStatus {
     bool played = false;
     int goldBarrels = 0;
     int bestScore = 0;
+
+    // Barrels and score each keep their own best.
+    void Record(int barrels, int bonusScore) {
+        goldBarrels = std::max(goldBarrels, barrels);
+        bestScore = std::max(bestScore, bonusScore);
+        played = played || bonusScore != 0;
+    }
 };
 
 struct CupsPlayed {

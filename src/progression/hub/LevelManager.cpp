@@ -20,6 +20,7 @@
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 #include "services/Phone.h"
+#include "modes/cups/CupSystem.h"
 
 namespace ZurazUdez {
 namespace {
@@ -42,7 +43,8 @@ bool CameFrom(std::string_view route) {
 }  // namespace
 
 void LevelManager::Describe(Schema<LevelManager>& schema) {
-    schema.Required("levelText", &LevelManager::levelText)
+    schema.Required("cupSystem", &LevelManager::cupSystem)
+        .Required("levelText", &LevelManager::levelText)
         .Required("levelBar", &LevelManager::levelBar)
         .Required("levelUpPopup", &LevelManager::levelUpPopup)
         .Required("newLevelText", &LevelManager::newLevelText)
@@ -84,7 +86,6 @@ void LevelManager::OnStart() {
     EventManager::StartListening(EZurazUdezEvent::LanguageChanged, this, &LevelManager::ReloadsAllTexts);
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::Events, true);
     CheckDynamicOpen();
-    EventManager::TriggerEvent(EZurazUdezEvent::LoadingSection, false);
 }
 
 void LevelManager::LoadData() {
@@ -107,6 +108,8 @@ void LevelManager::GetPlayerLevelData() {
     playerLevelData = DataManager::LocalData().levelData;
     ReloadsAllTexts();
     UpdateLevelBar();
+    // It takes the overlay away once it has settled the last race.
+    cupSystem->SetEnabled(true);
 }
 
 void LevelManager::UpdateLevelBar() {

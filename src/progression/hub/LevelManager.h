@@ -116,6 +116,7 @@ private:
     void AnswerRateUs(bool rated);
     Routine DownloadProfilePicture();
 
+    Ref<CupSystem> cupSystem;
     Ref<Text> levelText, newLevelText;
     std::shared_ptr<AvatarSkin> avatarSkin;
     bool loadingData = true;

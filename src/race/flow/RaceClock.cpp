@@ -4,6 +4,9 @@
 #include "race/flow/RaceManager.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/Track.h"
+#include "modes/ghost/GhostReplay.h"
+#include "modes/ghost/GhostRecorder.h"
+#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 
@@ -50,7 +53,10 @@ Routine RaceManager::TimeAttackClock() {
 }
 
 Routine RaceManager::TimeTrialClock() {
+    Recorder()->StartRecording();
+    ghost->Replay()->StartReplay();
     co_await RegularClock();
+    Recorder()->StopRecording();
 }
 
 void RaceManager::OnClockCollected(float seconds) {

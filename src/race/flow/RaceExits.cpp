@@ -11,6 +11,7 @@
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 #include "race/track/Track.h"
+#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 
@@ -91,6 +92,7 @@ void RaceManager::Restart() {
     StopAllRoutines();
     CancelAllCalls();
     DestroyKarts();
+    if (ghost) DestroyNow(&ghost->Object());
     Track()->Reset();
     PoolManager::DespawnAll();
 

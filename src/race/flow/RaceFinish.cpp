@@ -16,6 +16,9 @@
 #include "race/flow/TutorialSteps.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/RaceKart.h"
+#include "modes/ghost/GhostReplay.h"
+#include "modes/ghost/GhostRecorder.h"
+#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 
@@ -84,6 +87,7 @@ void RaceManager::ShowFinalStats() {
                                                                          : CharacterShouts::OnLoseRace);
     TrackData* ticket = TrackData::Find();
     if (!ticket) return;
+    if (stats.raceMode == ERaceMode::TimeTrial) KeepTimeTrialRecord();
 
     auto& view = raceResultsView->RequireComponent<RaceResultsView>();
     view.SetGlobalResults(results);
@@ -94,6 +98,13 @@ void RaceManager::ShowFinalStats() {
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::GameOver, true);
     finishedText->SetActive(true);
     CallLater("ShowResultsView", kBannerSeconds);
+}
+
+void RaceManager::KeepTimeTrialRecord() {
+    const int milliseconds = static_cast<int>(std::lrint(RaceStats().time * 1000.0));
+    if (milliseconds >= ghost->Replay()->personalBest) return;
+    RaceStats().timeRecord = true;
+    Recorder()->SaveRecording(milliseconds);
 }
 
 void RaceManager::ShowResultsView() {

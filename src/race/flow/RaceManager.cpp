@@ -12,6 +12,7 @@
 #include "race/flow/TrackData.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/Track.h"
+#include "modes/ghost/GhostRecorder.h"
 
 namespace ZurazUdez {
 
@@ -93,6 +94,11 @@ Ref<TrackData> RaceManager::CurrentTrackData() {
 Ref<Track> RaceManager::Track() {
     if (!_track) _track = FindComponent<ZurazUdez::Track>();
     return _track;
+}
+
+Ref<GhostRecorder> RaceManager::Recorder() {
+    if (!recorder) recorder = PlayerKart().GetComponent<GhostRecorder>();
+    return recorder;
 }
 
 RaceStats& RaceManager::RaceStats() {

@@ -12,6 +12,7 @@
 #include "race/kart/control/AIData.h"
 #include "race/track/StartPosition.h"
 #include "race/track/Track.h"
+#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 
@@ -20,6 +21,8 @@ namespace {
 // Seconds between the steps, during which the loading overlay covers them.
 constexpr float kSetupPause = 0.5f;
 constexpr float kSecondParFactor = 1.2f;
+// Where the ghost waits, out of sight, for its replay.
+constexpr float kGhostParkingHeight = 1000;
 
 constexpr std::array kPerRaceMissions{MissionType::AnyPowerUp_Use_Race, MissionType::Drift_Race,
                                       MissionType::SpeedBooster_Race};
@@ -89,6 +92,13 @@ std::vector<StartPosition*> RaceManager::GetStartPositions() {
 void RaceManager::SpawnRacers(ERaceMode mode, float aiLevel) {
     const std::vector<StartPosition*> slots = GetStartPositions();
     for (int i = 0; i < racersCount; ++i) SetupRacer(i, aiLevel, *slots.at(i), mode == ERaceMode::Mirror);
+    if (mode == ERaceMode::TimeTrial) SpawnGhost();
+}
+
+void RaceManager::SpawnGhost() {
+    const Transform& player = PlayerKart().Pose();
+    ghost = &Instantiate(Resources::Template("GhostKart").RequireComponent<GhostKart>(),
+                         Flattened(player.Position()) + kUp * kGhostParkingHeight, player.Rotation());
 }
 
 void RaceManager::SetupRacer(int index, float aiLevel, const StartPosition& slot, bool mirror) {
