@@ -6,8 +6,8 @@
 #include "app/save/DataManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
-#include "services/Phone.h"
 #include "modes/cups/CupData.h"
+#include "services/Phone.h"
 
 namespace ZurazUdez {
 namespace {

@@ -26,9 +26,11 @@ void GhostKart::Setup() {
     auto& references = kart.RequireComponent<KartReferences>();
     references.SetupWheels(roster.wheels.at(record.tires)->Part().Value(), false);
 
-    SceneObject& driver = Instantiate(*roster.characters.at(record.character)->meshObject, &references.seatPivot->Object());
+    SceneObject& driver =
+        Instantiate(*roster.characters.at(record.character)->meshObject, &references.seatPivot->Object());
     if (auto* avatar = driver.GetComponent<PlayerAvatar>()) avatar->SetSerializedSkinInGameplay(record.avatarSkin);
-    for (Renderer* renderer : kart.GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->SetMaterial(ghostMat);
+    for (Renderer* renderer : kart.GetComponentsInChildren<Renderer>(Inactive::Include))
+        renderer->SetMaterial(ghostMat);
 }
 
 }  // namespace ZurazUdez

@@ -10,7 +10,8 @@ void GhostLeaderboardEntry::Describe(Schema<GhostLeaderboardEntry>& schema) {
         .Required("time", &GhostLeaderboardEntry::time);
 }
 
-void GhostLeaderboardEntry::DisplayData(const std::string& rankText, const std::string& name, const std::string& timeText) {
+void GhostLeaderboardEntry::DisplayData(const std::string& rankText, const std::string& name,
+                                        const std::string& timeText) {
     rank->SetText(rankText);
     username->SetText(name);
     time->SetText(timeText);

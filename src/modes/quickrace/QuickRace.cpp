@@ -79,7 +79,8 @@ Routine QuickRace::StepTo(QuickMode mode, ETracks track) {
 }
 
 void QuickRace::ShowStep(const SceneObject* step) {
-    for (SceneObject* panel : {modeSelectionPanel, trackSelectionPanel, raceDetailsPanel}) panel->SetActive(panel == step);
+    for (SceneObject* panel : {modeSelectionPanel, trackSelectionPanel, raceDetailsPanel})
+        panel->SetActive(panel == step);
     teamDetails->Object().SetActive(step != trackSelectionPanel);
 }
 
@@ -103,18 +104,20 @@ void QuickRace::SelectTrack(ETracks track) {
 
 void QuickRace::ChangeTrackVariation(bool next) {
     const int count = TracksInfo::GetTrackVariations(selectedTrack);
-    selectedVariation = static_cast<ETrackVariation>((static_cast<int>(selectedVariation) + (next ? 1 : count - 1)) % count);
+    selectedVariation =
+        static_cast<ETrackVariation>((static_cast<int>(selectedVariation) + (next ? 1 : count - 1)) % count);
     ShowTrack();
 }
 
 void QuickRace::SelectSingleRaceMode(ERaceMode mode) {
     selectedRaceMode = mode;
-    for (size_t i = 0; i < raceModeButtons.size(); ++i) raceModeButtons[i]->SetInteractable(i != static_cast<size_t>(mode));
+    for (size_t i = 0; i < raceModeButtons.size(); ++i)
+        raceModeButtons[i]->SetInteractable(i != static_cast<size_t>(mode));
 }
 
 void QuickRace::ShowTrack() {
-    trackName->SetText(
-        fmt::format("{} {}", TracksInfo::GetLocalizedTrackName(selectedTrack), static_cast<int>(selectedVariation) + 1));
+    trackName->SetText(fmt::format("{} {}", TracksInfo::GetLocalizedTrackName(selectedTrack),
+                                   static_cast<int>(selectedVariation) + 1));
     trackPreview->SetSprite(Resources::Load<Sprite>(TrackPictureName(selectedTrack, selectedVariation)));
     if (selectedMode != QuickMode::TimeTrial) return;
     for (auto* button : timeTrialDetails->GetComponentsInChildren<TimeTrialButton>()) button->SetTrack(selectedTrack);
@@ -134,8 +137,9 @@ void QuickRace::StartRace() {
     if (selectedMode == QuickMode::TimeTrial) return StartTimeTrial(selectedTrack, selectedVariation);
     const float lapTime = TracksInfo::GetBaseTrackInfo(selectedTrack).AverageLapTime(selectedVariation);
     RaceLoader::Instance()->SetupRace(QuickMode::SingleRace, selectedTrack, selectedVariation, selectedRaceMode, true,
-                                      AdjustedLapTime(lapTime, selectedDifficulty), AdjustedClockBonus(selectedDifficulty),
-                                      selectedDifficulty, std::string(kCustomRaceCupID), 0);
+                                      AdjustedLapTime(lapTime, selectedDifficulty),
+                                      AdjustedClockBonus(selectedDifficulty), selectedDifficulty,
+                                      std::string(kCustomRaceCupID), 0);
 }
 
 }  // namespace ZurazUdez

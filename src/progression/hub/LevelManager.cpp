@@ -17,10 +17,10 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
+#include "modes/cups/CupSystem.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 #include "services/Phone.h"
-#include "modes/cups/CupSystem.h"
 
 namespace ZurazUdez {
 namespace {

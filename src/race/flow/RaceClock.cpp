@@ -1,12 +1,12 @@
 // What the race manager keeps up while the race runs: the mode's clock, and the ranking.
 #include "framework/events/EventManager.h"
+#include "modes/ghost/GhostKart.h"
+#include "modes/ghost/GhostRecorder.h"
+#include "modes/ghost/GhostReplay.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "race/flow/RaceManager.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/Track.h"
-#include "modes/ghost/GhostReplay.h"
-#include "modes/ghost/GhostRecorder.h"
-#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 

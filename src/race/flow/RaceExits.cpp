@@ -6,12 +6,12 @@
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "framework/pooling/PoolManager.h"
+#include "modes/ghost/GhostKart.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 #include "race/track/Track.h"
-#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 

@@ -5,6 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
+#include "modes/ghost/GhostKart.h"
+#include "modes/ghost/GhostRecorder.h"
+#include "modes/ghost/GhostReplay.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "modes/results/RaceResultsView.h"
 #include "progression/missions/MissionManager.h"
@@ -16,9 +19,6 @@
 #include "race/flow/TutorialSteps.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/RaceKart.h"
-#include "modes/ghost/GhostReplay.h"
-#include "modes/ghost/GhostRecorder.h"
-#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 

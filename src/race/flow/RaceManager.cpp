@@ -7,12 +7,12 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
+#include "modes/ghost/GhostRecorder.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "race/flow/RaceStats.h"
 #include "race/flow/TrackData.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/Track.h"
-#include "modes/ghost/GhostRecorder.h"
 
 namespace ZurazUdez {
 

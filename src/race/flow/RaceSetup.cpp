@@ -1,6 +1,7 @@
 // The race manager's set-up: the track as the mode wants it, and the karts on the grid.
 #include "app/save/DataManager.h"
 #include "framework/events/EventManager.h"
+#include "modes/ghost/GhostKart.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "progression/missions/MissionManager.h"
 #include "race/flow/RaceManager.h"
@@ -12,7 +13,6 @@
 #include "race/kart/control/AIData.h"
 #include "race/track/StartPosition.h"
 #include "race/track/Track.h"
-#include "modes/ghost/GhostKart.h"
 
 namespace ZurazUdez {
 
