@@ -45,7 +45,7 @@ protected:
     virtual PoolManaged& GetNextPrefabToSpawn();
     virtual void OnDespawned(PoolManaged* copy);
 
-    int currentPrefabPoolIndex = 0;
+    int currentPrefabPoolIndex = 0, currentSpawnAreaIndex = 0;
     int spawnedCount = 0;
     std::vector<Ref<PoolManaged>> currentlyActive;
 
@@ -59,7 +59,7 @@ private:
     std::vector<Ref<SpawnArea>> spawnAreas;
     std::vector<Ref<PrefabPool>> prefabPools;
     UniqueRandomSequence poolRandomIndex, spawnAreaRandomIndex;
-    int currentSpawnAreaIndex = 0, spawnedOnCurrentAreaCount = 0;
+    int spawnedOnCurrentAreaCount = 0;
 };
 
 }  // namespace Framework::inline Spawning

@@ -23,6 +23,8 @@ public:
     const KartList& Karts() const { return _karts; }
     // The leader first.
     const KartList& Ranks() const { return ranks; }
+    // Nothing for a rank that nobody has.
+    Ref<BaseKart> KartAtRank(int rank) const { return rank >= 0 && rank < std::ssize(ranks) ? ranks[rank] : nullptr; }
 
 protected:
     virtual void StartGame();

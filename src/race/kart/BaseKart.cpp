@@ -19,6 +19,7 @@
 #include "race/kart/KartSpeedBoost.h"
 #include "race/kart/KartTrackProgress.h"
 #include "race/kart/Sparks.h"
+#include "race/items/KartPowerupUsage.h"
 
 namespace ZurazUdez {
 namespace {
@@ -77,6 +78,9 @@ Ref<KartSpeedBoost> BaseKart::SpeedBoost() {
 }
 Ref<KartParticles> BaseKart::Particles() {
     return Own(particles);
+}
+Ref<KartPowerupUsage> BaseKart::PowerupUsage() {
+    return Own(powerupUsage);
 }
 Ref<KartAudio> BaseKart::Audio() {
     return OwnOrBelow(audio);

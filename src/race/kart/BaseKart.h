@@ -18,6 +18,7 @@ class KartAlphaLocationInTrack;
 class KartAudio;
 class KartCollisions;
 class KartParticles;
+class KartPowerupUsage;
 class KartSpeedBoost;
 class KartTrackProgress;
 class Sparks;
@@ -49,6 +50,7 @@ public:
     Ref<KartCollisions> Collisions();
     Ref<KartSpeedBoost> SpeedBoost();
     Ref<KartParticles> Particles();
+    Ref<KartPowerupUsage> PowerupUsage();
     Ref<KartAudio> Audio();
 
     bool IsPlayer() const { return isPlayer; }
@@ -184,6 +186,7 @@ private:
     Ref<KartCollisions> collisions;
     Ref<KartSpeedBoost> speedBoost;
     Ref<KartParticles> particles;
+    Ref<KartPowerupUsage> powerupUsage;
     Ref<KartAudio> audio;
 };
 

@@ -14,6 +14,9 @@
 #include "race/kart/Sparks.h"
 #include "race/pickups/Clock.h"
 #include "race/pickups/Coin.h"
+#include "race/items/KartPowerupUsage.h"
+#include "race/items/boxes/Barrel.h"
+#include "race/items/shields/Shield.h"
 
 namespace ZurazUdez {
 namespace {
@@ -91,6 +94,7 @@ void KartCollisions::OnCreate() {
 
 void KartCollisions::OnItemEnter(Collider& item) {
     if (IsNamed(item, "Coin")) item.RequireComponent<Coin>().GetPickedUpBy(*kart);
+    if (IsNamed(item, "Barrel")) item.RequireComponent<Barrel>().GetBrokenBy(*kart);
     if (!kart->IsPlayer()) return;
     if (IsNamed(item, "Clock")) item.RequireComponent<Clock>().GetPickedUp();
     if (IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
@@ -182,8 +186,11 @@ void KartCollisions::OnWallExit() {
     if (!ignoreWallCollisionDownsides) kart->SetTargetAcceleration(1);
 }
 
-void KartCollisions::OnPowerupEnter(Collider&) {
+void KartCollisions::OnPowerupEnter(Collider& powerup) {
+    const Shield* shield = kart->PowerupUsage()->LiveShield();
+    if (shield && shield->PreventDamage()) return;
     kart->Audio()->PlaySound(powerupSFX);
+    if (auto* item = powerup.GetComponent<PowerupBase>()) item->HitKart(*kart);
 }
 
 void KartCollisions::SetInWater(bool isInWater) {

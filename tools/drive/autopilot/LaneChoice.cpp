@@ -35,7 +35,9 @@ float WorthOf(const Collider& collider) {
     const std::string& tag = collider.Tag();
     if (tag == "Booster" || tag == "Ramp") return kBoost;
     if (tag == "SlowDowner") return kSlowGround;
-    if (tag == "HitObj" || tag == "Obstacle" || tag == "Powerup") return kHarm;
+    if (tag == "HitObj" || tag == "Obstacle") return kHarm;
+    // As a trigger it is a shield, perhaps its own.
+    if (tag == "Powerup") return collider.isTrigger ? 0 : kHarm;
     if (tag == BaseKart::kRivalTag) return kRival;
     if (tag != "Item") return 0;
     const std::string& name = collider.Object().Name();

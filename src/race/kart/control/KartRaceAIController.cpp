@@ -4,6 +4,7 @@
 #include "race/flow/GameManager.h"
 #include "race/kart/control/AIData.h"
 #include "race/track/Waypoint.h"
+#include "race/items/KartPowerupUsage.h"
 
 namespace ZurazUdez {
 namespace {
@@ -21,6 +22,7 @@ const Registered<KartRaceAIController> registered;
 
 void KartRaceAIController::OnUpdate() {
     if (!GameManager::Instance()->HasGameStarted() || !currentWaypoint) return;
+    if (KartPowerupUsage& items = *CachedKart()->PowerupUsage(); items.CanUsePowerup()) items.UsePowerup();
     HandleWaypoints();
     targetPos = Avoidance(targetPos);
     SteerAtTarget();

@@ -5,6 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "race/kart/BaseKart.h"
 #include "race/kart/control/TouchInput.h"
+#include "race/items/PowerUpButton.h"
 
 namespace ZurazUdez {
 
@@ -15,6 +16,7 @@ void PlayerControls::Drive(BaseKart& kart, bool inverted) {
     kart.SetTargetDirection(AngleAxis(command.turn, kUp) * kart.Forward());
     kart.SetLeaningAnimationIntensity(command.lean);
 
+    if (Input().WasPressed(Key::Space)) PowerUpButton::PressIfArmed();
     if (Application::IsDeveloperMode() && Input().WasPressed(Key::B)) {
         EventManager::TriggerEvent(EZurazUdezEvent::PlayerHitBarrel, &kart);
     }
