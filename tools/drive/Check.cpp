@@ -1,10 +1,14 @@
 #include "drive/Check.h"
 
+#include <set>
 #include "drive/Roster.h"
+
 #include "engine/content/FileIndex.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/ui/text/Font.h"
 #include "framework/localization/Localization.h"
+#include "race/items/PowerupProbabilityData.h"
+#include "race/items/Powerups.h"
 #include "race/track/TracksInfo.h"
 
 namespace ZurazUdez::Drive {
@@ -69,6 +73,25 @@ int CheckLayouts() {
     return layouts;
 }
 
+int CheckItems() {
+    std::set<EPowerUps> kinds;
+    for (const PowerupList* list : {&Powerups::Prefabs(), &Powerups::MultiplayerPrefabs()}) {
+        for (const PowerupBase* item : *list) {
+            if (!kinds.insert(item->powerUp).second) continue;
+            const auto ranks = PowerupProbabilityData::GetRankProbabilities();
+            const EPowerUps row = item->IsSpecial() ? EPowerUps::GenericSpecial : item->powerUp;
+            if (!std::ranges::all_of(ranks, [&](auto& rank) { return rank.Of(row).has_value(); }) ||
+                std::ranges::none_of(ranks, [&](auto& rank) { return rank.Of(row) > 0; })) {
+                Log::Error("The item {} lacks odds", item->Object().Name());
+            }
+        }
+    }
+    for (const EPowerUps kind : EnumValues<EPowerUps>()) {
+        if (kind != EPowerUps::GenericSpecial && !kinds.contains(kind)) Log::Error("No item is a {}", EnumName(kind));
+    }
+    return static_cast<int>(kinds.size());
+}
+
 // That every key is there in every language is the build's business.
 int CheckTexts() {
     int keys = 0;
@@ -95,6 +118,7 @@ Json CheckContent() {
     counts["scenes"] = LoadEveryFile();
     counts["layouts"] = CheckLayouts();
     CheckRoster(counts);
+    counts["items"] = CheckItems();
     counts["texts"] = CheckTexts();
     return counts;
 }

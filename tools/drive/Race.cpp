@@ -7,6 +7,7 @@
 #include "modes/launch/RaceTargets.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
+#include "race/items/KartPowerupUsage.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/TracksInfo.h"
 
@@ -109,8 +110,11 @@ Json Outcome(RaceManager& race) {
     Json laps = Json::array();
     for (const float lap : race.Karts().front()->RequireComponent<RaceKart>().GetLapTimes())
         laps.push_back(Rounded(lap));
-    int respawns = 0;
-    for (const BaseKart* kart : race.Karts()) respawns += kart->RequireComponent<RaceKart>().RespawnCount();
+    int respawns = 0, itemsUsed = 0;
+    for (BaseKart* kart : race.Karts()) {
+        respawns += kart->RequireComponent<RaceKart>().RespawnCount();
+        itemsUsed += kart->PowerupUsage()->ItemsUsed();
+    }
     return {{"finished", !race.failedRace},
             {"place", stats.place},
             {"gold_barrels", stats.goldBarrels},
@@ -120,7 +124,8 @@ Json Outcome(RaceManager& race) {
             {"coins", stats.coins},
             {"special_coins", {stats.specialCoins, stats.maxSpecialCoins}},
             {"flags", {stats.flagsCount, stats.maxFlags}},
-            {"respawns", respawns}};
+            {"respawns", respawns},
+            {"items_used", itemsUsed}};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "race/flow/CountDown.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
+#include "race/items/homing/Follower.h"
 #include "race/kart/BaseKart.h"
 
 namespace ZurazUdez {
@@ -75,6 +76,7 @@ void RaceHUDPanel::ForEachListener(Action action) {
     action(PlayerDrivingWrongWay, &RaceHUDPanel::OnWrongWay);
     action(PlayerFinishedLap, &RaceHUDPanel::OnFinishedLap);
     action(PlayerResetToTrack, &RaceHUDPanel::OnResetToTrack);
+    action(PlayerTargetedByPowerup, &RaceHUDPanel::OnTargeted);
     action(GameStarted, &RaceHUDPanel::OnGameStarted);
     action(GameFinished, &RaceHUDPanel::OnGameFinished);
     action(EZurazUdezEvent::Restart, &RaceHUDPanel::OnRestart);
@@ -202,6 +204,10 @@ void RaceHUDPanel::SetDriftingBoostProgres(float value) {
 
 void RaceHUDPanel::SetFPS(int fps) {
     fpsLabel->SetText(fmt::format("{} fps", fps));
+}
+
+void RaceHUDPanel::OnTargeted(Follower* item) {
+    item->UIWarning = &ShowWarning(item->icon);
 }
 
 SceneObject& RaceHUDPanel::ShowWarning(std::shared_ptr<const Sprite> icon) {

@@ -19,6 +19,7 @@ class UIAnimation;
 namespace ZurazUdez {
 
 class CountDown;
+class Follower;
 class PowerUpWarning;
 class RaceCamera;
 
@@ -70,6 +71,7 @@ private:
     void OnWrongWay(bool isWrongWay) { uTurnSignImage->Object().SetActive(isWrongWay); }
     void OnFinishedLap(std::array<int, 2> laps) { SetLaps(laps[0], laps[1]); }
     void OnResetToTrack();
+    void OnTargeted(Follower* item);
     void OnLoadingSection(bool isShown) { isOnTrack = !isShown; }
 
     Routine ShowLapBanner(int lap, int lapCount);

@@ -5,6 +5,7 @@
 #include "modes/ghost/GhostReplay.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "race/flow/RaceManager.h"
+#include "race/items/KartPowerupUsage.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/Track.h"
 
@@ -15,6 +16,11 @@ namespace {
 constexpr float kTimeAttackSeconds = 30;
 constexpr float kTimeIsUp = 0.01f;
 constexpr float kRankingInterval = 0.125f;
+
+// A racer who is alone meets no item boxes, and so starts with one boost in hand.
+void GiveStartingItem(BaseKart& kart) {
+    kart.PowerupUsage()->AssignSpecificItem(EPowerUps::Torta);
+}
 
 }  // namespace
 
@@ -42,6 +48,7 @@ Routine RaceManager::RegularClock() {
 
 Routine RaceManager::TimeAttackClock() {
     ResetClock(kTimeAttackSeconds);
+    GiveStartingItem(PlayerKart());
     while (!_gameFinished && raceTime > kTimeIsUp) {
         raceTime = std::max(0.f, raceTime - Time::Delta());
         Hud().SetRaceTime(raceTime, false);
@@ -55,6 +62,7 @@ Routine RaceManager::TimeAttackClock() {
 Routine RaceManager::TimeTrialClock() {
     Recorder()->StartRecording();
     ghost->Replay()->StartReplay();
+    GiveStartingItem(PlayerKart());
     co_await RegularClock();
     Recorder()->StopRecording();
 }

@@ -11,6 +11,7 @@
 #include "race/flow/RaceStats.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
+#include "race/items/PowerupBase.h"
 #include "race/track/Track.h"
 
 namespace ZurazUdez {
@@ -93,6 +94,7 @@ void RaceManager::Restart() {
     CancelAllCalls();
     DestroyKarts();
     if (ghost) DestroyNow(&ghost->Object());
+    for (PowerupBase* item : FindComponents<PowerupBase>()) Destroy(&item->Object());
     Track()->Reset();
     PoolManager::DespawnAll();
 

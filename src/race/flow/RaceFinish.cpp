@@ -17,6 +17,7 @@
 #include "race/flow/Scoring.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
+#include "race/items/KartPowerupUsage.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/RaceKart.h"
 
@@ -62,6 +63,7 @@ Routine RaceManager::FinishRaceCoroutine() {
 
     for (const Ref<BaseKart>& kart : ranks) {
         kart->characterAnimator->Play(kart->GetRank() < kPodiumPlaces ? "Win" : "Defeat");
+        kart->PowerupUsage()->HidePowerupImage();
     }
     StartRoutine(ShowFinish());
 

@@ -11,6 +11,7 @@
 #include "modes/hud/RaceHUDPanel.h"
 #include "race/flow/RaceStats.h"
 #include "race/flow/TrackData.h"
+#include "race/items/Powerups.h"
 #include "race/kart/RaceKart.h"
 #include "race/track/Track.h"
 
@@ -77,6 +78,7 @@ void RaceManager::OnUpdate() {
 
 void RaceManager::OnDestroy() {
     DestroyKarts();
+    Powerups::Clear();
 }
 
 void RaceManager::DestroyKarts() {

@@ -34,7 +34,8 @@ Color ClockColor(float left) {
 }  // namespace
 
 void SpawnEffect(PoolManaged* prefab, Vec3 position, SceneObject* parent, SceneObject* spawner) {
-    if (prefab && !Scenes::IsTearingDown()) PoolManager::CreatePoolForPrefab(*prefab).SpawnAt(position, {}, parent, spawner);
+    if (prefab && !Scenes::IsTearingDown())
+        PoolManager::CreatePoolForPrefab(*prefab).SpawnAt(position, {}, parent, spawner);
 }
 
 void SpawnClash(Vec3 position) {

@@ -105,7 +105,8 @@ void PowerUpButton::OnPlayerHitBarrel(BaseKart* kart) {
 void PowerUpButton::OnPlayerHitRedBarrel(BaseKart* kart) {
     if (!CanSpinFor(*kart)) return;
     const PowerupList& items = Powerups::Prefabs();
-    const auto own = std::ranges::find_if(items, [&](PowerupBase* item) { return item->IsSpecialFor(kart->character); });
+    const auto own =
+        std::ranges::find_if(items, [&](PowerupBase* item) { return item->IsSpecialFor(kart->character); });
     if (own != items.end()) kart->PowerupUsage()->AssignSpecificItem((*own)->powerUp);
     AnalyticsManager::ReportAnalyticsEvent_Gameplay(EAnalyticsEvent_Gameplay::G_RedBarrel,
                                                     {{"Character", std::string(EnumName(kart->character))}});

@@ -11,6 +11,7 @@
 #include "framework/tweening/Tweens.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "progression/missions/MissionManager.h"
+#include "race/items/KartPowerupUsage.h"
 #include "race/kart/CharactersAudioData.h"
 #include "race/kart/KartAlphaLocationInTrack.h"
 #include "race/kart/KartAudio.h"
@@ -19,7 +20,6 @@
 #include "race/kart/KartSpeedBoost.h"
 #include "race/kart/KartTrackProgress.h"
 #include "race/kart/Sparks.h"
-#include "race/items/KartPowerupUsage.h"
 
 namespace ZurazUdez {
 namespace {

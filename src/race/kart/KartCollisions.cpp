@@ -7,6 +7,9 @@
 #include "framework/gameplay/Health.h"
 #include "framework/tweening/Tweens.h"
 #include "race/flow/GameManager.h"
+#include "race/items/KartPowerupUsage.h"
+#include "race/items/boxes/Barrel.h"
+#include "race/items/shields/Shield.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/KartParticles.h"
 #include "race/kart/KartSpeedBoost.h"
@@ -14,9 +17,6 @@
 #include "race/kart/Sparks.h"
 #include "race/pickups/Clock.h"
 #include "race/pickups/Coin.h"
-#include "race/items/KartPowerupUsage.h"
-#include "race/items/boxes/Barrel.h"
-#include "race/items/shields/Shield.h"
 
 namespace ZurazUdez {
 namespace {

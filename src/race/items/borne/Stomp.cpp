@@ -13,7 +13,9 @@ namespace ZurazUdez {
 class Stomp final : public PowerupBase {
 public:
     static void Describe(Schema<Stomp>& schema) {
-        schema.Inherit<PowerupBase>().Field("explosionRadius", &Stomp::explosionRadius).Required("hitPrefab", &Stomp::hitPrefab);
+        schema.Inherit<PowerupBase>()
+            .Field("explosionRadius", &Stomp::explosionRadius)
+            .Required("hitPrefab", &Stomp::hitPrefab);
     }
 
     void Use() override {

@@ -37,7 +37,9 @@ private:
 class SpeedUp final : public Tonic {
 public:
     static void Describe(Schema<SpeedUp>& schema) {
-        schema.Inherit<Tonic>().Required("effectDuration", &SpeedUp::effectDuration).Field("speedUpWeight", &SpeedUp::speedUpWeight);
+        schema.Inherit<Tonic>()
+            .Required("effectDuration", &SpeedUp::effectDuration)
+            .Field("speedUpWeight", &SpeedUp::speedUpWeight);
     }
 
     void Use() override {

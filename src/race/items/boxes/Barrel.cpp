@@ -84,7 +84,8 @@ void Barrel::GetBrokenBy(BaseKart& kart) {
 
     if (kart.PowerupUsage()->PowerupPrefab()) return;
     if (!kart.IsPlayer()) return kart.PowerupUsage()->AssignRandom();
-    EventManager::TriggerEvent(IsRedNow() ? EZurazUdezEvent::PlayerHitRedBarrel : EZurazUdezEvent::PlayerHitBarrel, &kart);
+    EventManager::TriggerEvent(IsRedNow() ? EZurazUdezEvent::PlayerHitRedBarrel : EZurazUdezEvent::PlayerHitBarrel,
+                               &kart);
     MissionManager::IncrementMission(MissionType::Barrels_Break);
 }
 

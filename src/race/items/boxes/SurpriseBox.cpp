@@ -54,7 +54,8 @@ private:
         if (usage) {
             PlayOnOwner(sfxOnHit);
             if (owner->IsPlayer()) PowerUpButton::Current()->LoadPowerupIcons();
-            if (const PowerupBase* item = DrawSurprise(usage->availablePowerups)) usage->AssignSpecificItem(item->powerUp);
+            if (const PowerupBase* item = DrawSurprise(usage->availablePowerups))
+                usage->AssignSpecificItem(item->powerUp);
         }
         co_await Seconds(kOpenSeconds);
         DestroySelf();

@@ -33,7 +33,9 @@ private:
     // The victim slides on into the effect.
     static constexpr float kEffectLead = 8;
 
-    BaseKart* GetAutoTarget() override { return owner->GetRank() > 0 ? GameManager::Instance()->KartAtRank(0) : nullptr; }
+    BaseKart* GetAutoTarget() override {
+        return owner->GetRank() > 0 ? GameManager::Instance()->KartAtRank(0) : nullptr;
+    }
 
     Routine CircleAndStrike(Ref<BaseKart> victim) {
         chaseTarget = false;

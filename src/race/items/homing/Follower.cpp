@@ -22,7 +22,8 @@ void Follower::Use() {
     Pose().SetRotation({});
     currentSpeed = speed;
     _waypointManager = KartTrackProgress::Chain();
-    if (_waypointManager) currentWaypoint = _waypointManager->GetNextWaypoint(owner->TrackProgress()->CurrentWaypoint());
+    if (_waypointManager)
+        currentWaypoint = _waypointManager->GetNextWaypoint(owner->TrackProgress()->CurrentWaypoint());
     SetTarget(GetAutoTarget());
     CachedCollider()->SetEnabled(true);
     // It would never end, and the owner never get another item.
@@ -49,7 +50,8 @@ Vec3 Follower::NextAim() {
         currentWaypoint = _waypointManager->GetNextWaypoint(currentWaypoint);
     }
     if (target && Distance(target->Pose().Position(), position) < kLockOnDistance) return target->Pose().Position();
-    return currentWaypoint ? Lerp(currentWaypoint->Left(), currentWaypoint->Right(), 0.5f) : position + Pose().Forward();
+    return currentWaypoint ? Lerp(currentWaypoint->Left(), currentWaypoint->Right(), 0.5f)
+                           : position + Pose().Forward();
 }
 
 void Follower::Stop() {

@@ -28,8 +28,9 @@ public:
         spawnHeight = Pose().Position().y - TrackUtils::GroundOrSelf(Pose().Position(), 0).y;
         const auto resize = [this](float scale) { modelTransform->SetLocalScale(scale); };
         Tweens::TweenFloat(*this, 0, 1, {kGrowSeconds, EEaseType::EaseOutQuad}, resize);
-        Tweens::TweenFloat(*this, 1, 0, {.duration = kGrowSeconds, .easeType = EEaseType::EaseInQuad, .delay = lifeTime},
-                           resize, [this] { DestroySelf(); });
+        Tweens::TweenFloat(*this, 1, 0,
+                           {.duration = kGrowSeconds, .easeType = EEaseType::EaseInQuad, .delay = lifeTime}, resize,
+                           [this] { DestroySelf(); });
         StartRoutine(TurnOnOwner());
         ReleaseOwner();
     }

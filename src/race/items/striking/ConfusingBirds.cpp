@@ -13,7 +13,9 @@ namespace ZurazUdez {
 class Birds final : public PoolManaged {
 public:
     static void Describe(Schema<Birds>& schema) {
-        schema.Inherit<PoolManaged>().Required("hitParticles", &Birds::hitParticles).Required("sfxSound", &Birds::sfxSound);
+        schema.Inherit<PoolManaged>()
+            .Required("hitParticles", &Birds::hitParticles)
+            .Required("sfxSound", &Birds::sfxSound);
     }
 
     void AttachToKart(BaseKart& kart, float lifetime) {

@@ -49,7 +49,8 @@ void Hinge::Shoot(float delay, bool isLast) {
     const auto fist = [this](float scale) { objectMesh->SetLocalScale(scale); };
     const float back = delay + stretchHold;
     Tweens::TweenFloat(*this, 0, 1, {.duration = stretchDuration, .easeType = EaseOutBounce, .delay = delay}, reach);
-    Tweens::TweenFloat(*this, 0, 1, {.duration = stretchDuration / 2, .easeType = EaseOutElastic, .delay = delay}, fist);
+    Tweens::TweenFloat(*this, 0, 1, {.duration = stretchDuration / 2, .easeType = EaseOutElastic, .delay = delay},
+                       fist);
     Tweens::TweenFloat(*this, 1, 0, {.duration = stretchDuration, .easeType = EaseInQuad, .delay = back}, reach,
                        [this, isLast] {
                            if (isLast) DestroySelf();

@@ -24,7 +24,8 @@ private:
         const float width = Extent();
         PoissonDiscSampler sampler(width, width, kSpacing);
         for (const Ref<Transform>& marble : marbleTransforms) {
-            if (const auto spot = sampler.Next()) marble->SetLocalPosition({spot->x - width / 2, 0, spot->y - width / 2});
+            if (const auto spot = sampler.Next())
+                marble->SetLocalPosition({spot->x - width / 2, 0, spot->y - width / 2});
         }
     }
 

@@ -32,7 +32,9 @@ public:
         SetConfused(true);
         Tweens::TweenFloat(
             *this, 1, 0,
-            {.duration = kShrinkSeconds, .easeType = EEaseType::EaseInOutElastic, .delay = effectDuration - kShrinkSeconds},
+            {.duration = kShrinkSeconds,
+             .easeType = EEaseType::EaseInOutElastic,
+             .delay = effectDuration - kShrinkSeconds},
             [this](float scale) { Pose().SetLocalScale(scale); }, [this] { DestroySelf(); });
         if (powerUp == EPowerUps::Newspaper) MissionManager::IncrementMission(MissionType::Newspaper_Hit);
     }

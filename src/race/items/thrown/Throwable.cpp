@@ -49,7 +49,8 @@ void Throwable::UpdateDropPoint(const BaseKart& thrower, Transform& arrow, Trans
     const Transform& kart = thrower.Pose();
     const Vec3 direction = AngleAxis(kart.EulerAngles().y, kUp) * (bestUse == EBestUse::Forward ? kForward : -kForward);
     float reach = throwDistance + kLeadSeconds * thrower.Speed() - Extent();
-    if (const auto wall = Physics::Raycast({kart.Position(), direction}, std::max(reach, 0.f), Shared<WallLayers>().mask)) {
+    if (const auto wall =
+            Physics::Raycast({kart.Position(), direction}, std::max(reach, 0.f), Shared<WallLayers>().mask)) {
         reach = wall->distance;
     }
     dropPoint.SetPosition(TrackUtils::GroundOrSelf(kart.TransformPoint(kForward * reach), floorOffset));
@@ -61,7 +62,8 @@ void Throwable::Use() {
     PowerupBase::Use();
     for (int axis = 0; axis < 3; ++axis) endRotation[axis] = Random().Float(minEndRotation[axis], maxEndRotation[axis]);
     startThrowPosition = Pose().Position();
-    endThowPosition = TrackUtils::GroundOrSelf(owner->PowerupUsage()->PowerupDropPoint()->Position(), 0) + kUp * floorOffset;
+    endThowPosition =
+        TrackUtils::GroundOrSelf(owner->PowerupUsage()->PowerupDropPoint()->Position(), 0) + kUp * floorOffset;
     Tweens::TweenFloat(
         *this, 0, 1, {.duration = throwDuration, .lateUpdate = true}, [this](float value) { TweenUpdate(value); },
         [this] { EndTween(); });

@@ -2,9 +2,9 @@
 
 #include "engine/physics/Physics.h"
 #include "race/flow/GameManager.h"
+#include "race/items/KartPowerupUsage.h"
 #include "race/kart/control/AIData.h"
 #include "race/track/Waypoint.h"
-#include "race/items/KartPowerupUsage.h"
 
 namespace ZurazUdez {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "framework/events/EventManager.h"
+#include "race/items/PowerUpButton.h"
 #include "race/kart/BaseKart.h"
 #include "race/kart/control/TouchInput.h"
-#include "race/items/PowerUpButton.h"
 
 namespace ZurazUdez {
 
