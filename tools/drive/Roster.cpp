@@ -3,6 +3,7 @@
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/kart/KartStickerData.h"
 #include "race/data/TeamComponents.h"
+#include "race/items/Powerups.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -66,6 +67,10 @@ void DrawRosterSheets(const std::filesystem::path& folder) {
     SaveSheet(folder / "roster-karts.png", 5, roster.karts, &TeamComponentData::card);
     SaveSheet(folder / "roster-tires.png", 7, roster.wheels, &TeamComponentData::card);
     SaveSheet(folder / "roster-stickers.png", 9, KartStickerData::Instance()->allStickers, &StickerInfo::decalSprite);
+    PowerupList items = Powerups::Prefabs();
+    std::ranges::copy_if(Powerups::MultiplayerPrefabs(), std::back_inserter(items),
+                         [](const PowerupBase* item) { return item->gameplayType == EGameplayType::Multiplayer; });
+    SaveSheet(folder / "roster-items.png", 7, items, &PowerupBase::icon);
     std::vector<Feature> wardrobe;
     for (const auto& feature : AvatarSkin::Default()->features) {
         wardrobe.insert(wardrobe.end(), feature->items.begin() + feature->allowToggleOff, feature->items.end());

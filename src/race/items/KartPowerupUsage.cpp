@@ -34,7 +34,9 @@ void KartPowerupUsage::Describe(Schema<KartPowerupUsage>& schema) {
         .Required("powerupDropPoint", &KartPowerupUsage::_powerupDropPoint)
         .Required("powerupDropArrow", &KartPowerupUsage::powerupDropArrow)
         .Watch("powerupCount", &KartPowerupUsage::powerupCount)
-        .Watch("ItemsUsed", &KartPowerupUsage::ItemsUsed);
+        .Watch("ItemsUsed", &KartPowerupUsage::ItemsUsed)
+        .Method("SetupItemPool", &KartPowerupUsage::SetupItemPool)
+        .Method("AssignSpecificItem", &KartPowerupUsage::AssignSpecificItem);
 }
 
 void KartPowerupUsage::OnCreate() {
