@@ -10,6 +10,7 @@
 #include "race/items/PowerupProbabilityData.h"
 #include "race/items/Powerups.h"
 #include "race/track/TracksInfo.h"
+#include "drive/Campaign.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -118,6 +119,7 @@ Json CheckContent() {
     counts["scenes"] = LoadEveryFile();
     counts["layouts"] = CheckLayouts();
     CheckRoster(counts);
+    CheckCampaign(counts);
     counts["items"] = CheckItems();
     counts["texts"] = CheckTexts();
     return counts;

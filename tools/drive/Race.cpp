@@ -128,17 +128,21 @@ Json Outcome(RaceManager& race) {
             {"items_used", itemsUsed}};
 }
 
+void SetUpQuickRace(const RaceOptions& options) {
+    const float lapTime = TracksInfo::GetBaseTrackInfo(options.track).AverageLapTime(options.variation);
+    const QuickMode route = options.mode == ERaceMode::TimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace;
+    RaceLoader::Instance()->SetupRace(
+        route, options.track, options.variation, options.mode, true, AdjustedLapTime(lapTime, options.difficulty),
+        AdjustedClockBonus(options.difficulty), options.difficulty, std::string(kCustomRaceCupID), 0);
+}
+
 }  // namespace
 
 double LaunchRace(Driver& driver, const RaceOptions& options) {
     // By then the launcher has made what lasts through the whole run.
     driver.Until([] { return !Scenes::IsBusy(); }, "the first scene");
-    const float lapTime = TracksInfo::GetBaseTrackInfo(options.track).AverageLapTime(options.variation);
-    const QuickMode route = options.mode == ERaceMode::TimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace;
     const Ref<RaceManager> last = RaceManager::Current();
-    RaceLoader::Instance()->SetupRace(
-        route, options.track, options.variation, options.mode, true, AdjustedLapTime(lapTime, options.difficulty),
-        AdjustedClockBonus(options.difficulty), options.difficulty, std::string(kCustomRaceCupID), 0);
+    options.setUp ? options.setUp() : SetUpQuickRace(options);
     double longestFrame = 0;
     Stopwatch frame;
     driver.Until(

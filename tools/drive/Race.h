@@ -19,6 +19,8 @@ struct RaceOptions {
     bool draw = false;
     // A folder for a picture every five seconds.
     std::filesystem::path shots;
+    // Calls the race launcher, for another race than the quick one that the first four fields describe.
+    std::function<void()> setUp;
 };
 
 // Launches it from wherever the game is, and returns when the track's scene has been loaded, with the seconds that

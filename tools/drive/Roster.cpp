@@ -4,6 +4,7 @@
 #include "collection/kart/KartStickerData.h"
 #include "race/data/TeamComponents.h"
 #include "race/items/Powerups.h"
+#include "modes/cups/CupData.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -71,6 +72,7 @@ void DrawRosterSheets(const std::filesystem::path& folder) {
     std::ranges::copy_if(Powerups::MultiplayerPrefabs(), std::back_inserter(items),
                          [](const PowerupBase* item) { return item->gameplayType == EGameplayType::Multiplayer; });
     SaveSheet(folder / "roster-items.png", 7, items, &PowerupBase::icon);
+    SaveSheet(folder / "cup-emblems.png", 10, CupData::LoadAll(), &CupData::cupLogo);
     std::vector<Feature> wardrobe;
     for (const auto& feature : AvatarSkin::Default()->features) {
         wardrobe.insert(wardrobe.end(), feature->items.begin() + feature->allowToggleOff, feature->items.end());

@@ -36,7 +36,13 @@ void CupObj::SetBarrels(int numBarrels, int playerGoldBarrels) {
                                                   : fmt::format("{0}/{1}", playerGoldBarrels, requiBarrels));
 }
 
-void CupObj::SetCanUnlock(bool canUnlock) {
+void CupObj::SetCanUnlock(bool value) {
+    canUnlock = value;
+    OnEnable();
+}
+
+// An animator forgets its parameters while the list is hidden.
+void CupObj::OnEnable() {
     RequireComponent<Animator>().SetBool("canUnlock", canUnlock);
 }
 

@@ -16,17 +16,20 @@ public:
     void SetLockedData(int reqBarrels, std::shared_ptr<const Sprite> lockedIcon);
     // A locked card shows the player's barrels against those it needs instead.
     void SetBarrels(int numBarrels, int playerGoldBarrels);
-    void SetCanUnlock(bool canUnlock);
+    void SetCanUnlock(bool value);
     // The card takes no presses while it shows what it needs.
     void ToggleRequirements(bool state);
 
     Ref<Button> cupButton;
 
 private:
+    void OnEnable() override;
+
     Ref<Text> cupName, requiredBarrels, barrelsProgress;
     Ref<Image> cupIcon;
     Ref<SceneObject> requirements;
     int requiBarrels = 0;
+    bool canUnlock = false;
 };
 
 }  // namespace ZurazUdez

@@ -20,6 +20,7 @@
 #include "race/items/KartPowerupUsage.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/RaceKart.h"
+#include "modes/tutorial/FTUE.h"
 
 namespace ZurazUdez {
 
@@ -36,7 +37,7 @@ void RaceManager::OnPlayerFinishedLap(std::array<int, 2> laps) {
     if (completed < total || _gameFinished) {
         MissionManager::ResetMission(MissionType::Coins_Lap);
         AudioManager::Instance()->Play2DClip(lapFinishedSFX);
-    } else if (!IsTutorial()) {
+    } else if (const FTUE* tutorial = FindComponent<FTUE>(); !tutorial || tutorial->isTutorialFinished) {
         FinishRace();
         AudioManager::Instance()->Play2DClip(raceFinishedSFX);
     }

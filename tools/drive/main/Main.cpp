@@ -7,6 +7,7 @@
 #include "drive/Monkey.h"
 #include "drive/Race.h"
 #include "drive/Script.h"
+#include "drive/Campaign.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -96,6 +97,11 @@ int Main(int argc, char** argv) {
     auto* race = app.add_subcommand("race", "Drive one race on autopilot, and report on it");
     AddRaceOptions(*race, raceOptions);
     race->callback([&] { RunOneRace(options, raceOptions); });
+
+    int tries = 3;
+    auto* campaign = app.add_subcommand("campaign", "Drive every race of the campaign on autopilot");
+    campaign->add_option("--tries", tries, "The goes that a race has at earning a barrel")->check(CLI::PositiveNumber);
+    campaign->callback([&] { SweepCampaign(options, tries, Print); });
 
     int actions = 0;
     auto* monkey = app.add_subcommand("monkey", "Play at random, looking for errors and dead ends");

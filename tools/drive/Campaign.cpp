@@ -1,0 +1,107 @@
+#include "drive/Campaign.h"
+
+#include "app/SceneNames.h"
+#include "app/save/DataManager.h"
+#include "drive/Race.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "modes/cups/CupData.h"
+#include "modes/tutorial/FTUEButton.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+constexpr int kFairBarrels = 2;
+// The starting team gains one upgrade of each stat in this many cups.
+constexpr int kCupsPerUpgrade = 10;
+
+int CheckCups() {
+    const auto cups = CupData::LoadAll();
+    if (!std::ranges::equal(cups, EnumMembers<ECups>(), {}, &CupData::cupID, &EnumMember::name)) {
+        Log::Error("The cups are not those of ECups, in their order");
+    }
+    int barrels = 0;
+    for (const auto& cup : cups) {
+        if (cup->Title().empty()) Log::Error("{} has no title", cup->cupID);
+        for (const LevelSettings& level : cup->levels) {
+            if (level.entryBarrels > barrels) {
+                Log::Error("{} asks for {} barrels where a player has {}", cup->cupID, level.entryBarrels, barrels);
+            }
+            if (level.raceMode == ERaceMode::TimeTrial) Log::Error("{} has a time trial", cup->cupID);
+            barrels += kFairBarrels;
+        }
+    }
+    return static_cast<int>(cups.size());
+}
+
+bool CanStandFor(const FTUEButton& hint, const SceneObject& object) {
+    if (object.Name() != hint.buttonName) return false;
+    // A placeholder gets its card when the menu runs.
+    if (object.Children().empty() && object.Components().size() == 1) return true;
+    return hint.isToggle ? object.GetComponentInChildren<Toggle>(Inactive::Include) != nullptr
+                         : object.GetComponentInChildren<Button>(Inactive::Include) != nullptr;
+}
+
+void CheckHints() {
+    SceneObject& menu =
+        ObjectBuilder::BuildScene(Resources::Document(kMainMenuScene, kSceneExtension), std::string(kMainMenuScene));
+    for (const FTUEButton* hint : menu.GetComponentsInChildren<FTUEButton>(Inactive::Include)) {
+        bool isFound = false;
+        menu.Visit(Inactive::Include, [&](const SceneObject& object) { isFound = isFound || CanStandFor(*hint, object); });
+        if (!isFound) Log::Error("The hint {} names no control: {}", hint->Object().Path(), hint->buttonName);
+    }
+    DestroyNow(&menu);
+}
+
+void UpgradeTeam(int upgrades) {
+    PlayerLevelData& level = *DataManager::LocalData().levelData;
+    for (auto* owned : {&level.unlockedCharacters, &level.unlockedKarts, &level.unlockedTires}) {
+        for (Unlockables& item : *owned) item.acceleration = item.velocity = item.handling = upgrades;
+    }
+}
+
+Json RaceLevel(const DriverOptions& options, ECups cupID, int index) {
+    Driver driver(options);
+    const auto cup = CupData::LoadAll().at(static_cast<size_t>(cupID));
+    const LevelSettings& level = cup->levels.at(index);
+    Json outcome = RunRace(driver, {.setUp = [&] {
+                               UpgradeTeam(static_cast<int>(cupID) / kCupsPerUpgrade);
+                               cup->Launch(index);
+                           }});
+    outcome.update({{"level", fmt::format("{}-{}", cup->cupID, index + 1)},
+                    {"track", EnumName(level.track)},
+                    {"variation", static_cast<int>(level.trackVariation) + 1},
+                    {"mode", EnumName(level.raceMode)}});
+    return outcome;
+}
+
+}  // namespace
+
+void CheckCampaign(Json& counts) {
+    try {
+        counts["cups"] = CheckCups();
+        CheckHints();
+    } catch (const std::exception& error) {
+        Log::Error("The campaign cannot be checked: {}", error.what());
+    }
+}
+
+void SweepCampaign(const DriverOptions& options, int tries, const std::function<void(const Json&)>& report) {
+    for (const ECups cup : EnumValues<ECups>()) {
+        for (int index = 0; index < static_cast<int>(CupsPlayed::kTrackCount); ++index) {
+            DriverOptions attempt = options;
+            attempt.game.dataFolder.clear();
+            Json outcome;
+            for (int go = 1; go <= tries; ++go, ++attempt.seed) {
+                outcome = RaceLevel(attempt, cup, index);
+                outcome["tries"] = go;
+                if (outcome["gold_barrels"] > 0) break;
+            }
+            report(outcome);
+            if (outcome["gold_barrels"] == 0) Log::Error("{} earned no barrel", outcome["level"].dump());
+        }
+    }
+}
+
+}  // namespace ZurazUdez::Drive

@@ -1,0 +1,17 @@
+// The campaign's share of the content check, and the sweep that races all of it.
+#pragma once
+
+#include "drive/Driver.h"
+#include "engine/core/Json.h"
+
+namespace ZurazUdez::Drive {
+
+// The cups are those of ECups, in order, each open to a player who wins two barrels a race, and every hint of the
+// menu names a control. Adds the count of cups.
+void CheckCampaign(Json& counts);
+
+// Races every level on autopilot, with a team that grows as a player's would, and hands over each outcome.
+// A level that earns no barrel in `tries` goes is logged as an error.
+void SweepCampaign(const DriverOptions& options, int tries, const std::function<void(const Json&)>& report);
+
+}  // namespace ZurazUdez::Drive
