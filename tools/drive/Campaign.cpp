@@ -48,7 +48,8 @@ void CheckHints() {
         ObjectBuilder::BuildScene(Resources::Document(kMainMenuScene, kSceneExtension), std::string(kMainMenuScene));
     for (const FTUEButton* hint : menu.GetComponentsInChildren<FTUEButton>(Inactive::Include)) {
         bool isFound = false;
-        menu.Visit(Inactive::Include, [&](const SceneObject& object) { isFound = isFound || CanStandFor(*hint, object); });
+        menu.Visit(Inactive::Include,
+                   [&](const SceneObject& object) { isFound = isFound || CanStandFor(*hint, object); });
         if (!isFound) Log::Error("The hint {} names no control: {}", hint->Object().Path(), hint->buttonName);
     }
     DestroyNow(&menu);

@@ -3,6 +3,7 @@
 #include <set>
 #include "drive/Roster.h"
 
+#include "drive/Campaign.h"
 #include "engine/content/FileIndex.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/ui/text/Font.h"
@@ -10,7 +11,6 @@
 #include "race/items/PowerupProbabilityData.h"
 #include "race/items/Powerups.h"
 #include "race/track/TracksInfo.h"
-#include "drive/Campaign.h"
 
 namespace ZurazUdez::Drive {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/kart/KartStickerData.h"
+#include "modes/cups/CupData.h"
 #include "race/data/TeamComponents.h"
 #include "race/items/Powerups.h"
-#include "modes/cups/CupData.h"
 
 namespace ZurazUdez::Drive {
 namespace {

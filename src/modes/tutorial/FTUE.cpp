@@ -22,7 +22,8 @@ constexpr float kFullSpeed = 1, kPracticeSpeed = 0.5f;
 constexpr float kAdviceDelay = 0.25f;
 
 void Report(const char* status) {
-    AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::FTUE_GameplayTutorial, {{"Status", status}});
+    AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::FTUE_GameplayTutorial,
+                                                   {{"Status", status}});
 }
 
 }  // namespace
@@ -114,10 +115,11 @@ Routine FTUE::PractiseDrift(EFTUEPanel invitation, EFTUEPanel advice) {
 
 void FTUE::FreezeTime(bool state, float fullSpeed) {
     timeTween.Stop();
-    timeTween = Tweens::TweenFloat(*this, state ? fullSpeed : 0, state ? 0 : fullSpeed, kTimeEasing, [this](float scale) {
-        currentTimeScale = scale;
-        if (!isPaused) Time::SetScale(scale);
-    });
+    timeTween =
+        Tweens::TweenFloat(*this, state ? fullSpeed : 0, state ? 0 : fullSpeed, kTimeEasing, [this](float scale) {
+            currentTimeScale = scale;
+            if (!isPaused) Time::SetScale(scale);
+        });
 }
 
 void FTUE::PauseTutorial(bool state) {

@@ -10,6 +10,7 @@
 #include "modes/ghost/GhostReplay.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "modes/results/RaceResultsView.h"
+#include "modes/tutorial/FTUE.h"
 #include "progression/missions/MissionManager.h"
 #include "race/flow/CameraShots.h"
 #include "race/flow/RaceManager.h"
@@ -20,7 +21,6 @@
 #include "race/items/KartPowerupUsage.h"
 #include "race/kart/KartAudio.h"
 #include "race/kart/RaceKart.h"
-#include "modes/tutorial/FTUE.h"
 
 namespace ZurazUdez {
 

@@ -2,12 +2,12 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "drive/Campaign.h"
 #include "drive/Check.h"
 #include "drive/Gallery.h"
 #include "drive/Monkey.h"
 #include "drive/Race.h"
 #include "drive/Script.h"
-#include "drive/Campaign.h"
 
 namespace ZurazUdez::Drive {
 namespace {
