@@ -1,6 +1,6 @@
 #include "drive/Race.h"
 
-#include "engine/render/Graphics.h"
+#include "drive/Meters.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "modes/launch/RaceLoader.h"
@@ -16,25 +16,6 @@ namespace {
 
 constexpr float kLongestRace = 900;
 constexpr int kFramesPerShot = 5 * Time::kFramesPerSecond;
-
-class Stopwatch {
-public:
-    double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
-
-private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-};
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
-}
-
-template <class Number>
-Number Percentile(std::vector<Number> samples, int percent) {
-    if (samples.empty()) return 0;
-    std::ranges::sort(samples);
-    return samples[(samples.size() - 1) * percent / 100];
-}
 
 // The longest time for which any kart came no further than it had been.
 class StallWatch {
@@ -58,34 +39,6 @@ private:
 
     std::vector<Best> bests;
     float longest = 0;
-};
-
-// Gives the seconds until the rasteriser is done with it.
-double DrawFrame(Driver& driver) {
-    const Stopwatch frame;
-    driver.RunFrame(true);
-    Shared<Graphics>().Finish();
-    return frame.Seconds();
-}
-
-class DrawingMeter {
-public:
-    void RunFrame(Driver& driver) {
-        milliseconds.push_back(DrawFrame(driver) * 1000);
-        triangles.push_back(Shared<Graphics>().Statistics().triangles);
-        drawCalls.push_back(Shared<Graphics>().Statistics().drawCalls);
-    }
-
-    Json Report() const {
-        return {{"frame_ms",
-                 {{"p50", Rounded(Percentile(milliseconds, 50))}, {"p99", Rounded(Percentile(milliseconds, 99))}}},
-                {"triangles", Percentile(triangles, 50)},
-                {"draw_calls", Percentile(drawCalls, 50)}};
-    }
-
-private:
-    std::vector<double> milliseconds;
-    std::vector<int> triangles, drawCalls;
 };
 
 class Photographer : public Referable {
