@@ -27,7 +27,7 @@ void Omnihit::Use() {
         const PowerupBase* live = ranks[rank]->PowerupUsage()->PowerupInstance();
         if (!live || live->powerUp != EPowerUps::GoldShield) HitKart(*ranks[rank]);
     }
-    SpawnEffect(useParticles, owner->Pose().Position());
+    SpawnEffect(useParticles, {}, &owner->Object());
     CallLater("DestroySelf", kLifetime);
 }
 
