@@ -1,0 +1,65 @@
+#include "app/save/DataManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/AtomicFile.h"
+#include "modes/ghost/GhostReplay.h"
+#include "race/flow/TrackData.h"
+#include "support/EngineTest.h"
+
+namespace ZurazUdez {
+namespace {
+
+class Ghost : public EngineTest {
+protected:
+    GhostReplay& Replay(bool localGhost) {
+        TrackData::Issue().localGhost = localGhost;
+        auto& replay = Instantiate(Resources::Template("GhostKart")).RequireComponent<GhostReplay>();
+        replay.StartReplay();
+        return replay;
+    }
+
+    const std::filesystem::path ownFile = dataFolder.Path() / "Zivovivavev_Original.ghst";
+    const GhostRecord straight = GhostRecord::Read("tests/fixtures/straight.ghst").value();
+};
+
+TEST_F(Ghost, ReplaysEachSampleInTenStepsAndRestsAtTheLast) {
+    straight.Write(ownFile);
+    GhostReplay& replay = Replay(true);
+    EXPECT_EQ(replay.personalBest, 62345);
+    Rigidbody& body = replay.RequireComponent<Rigidbody>();
+    RunSeconds(15 * Time::kStep);
+    EXPECT_NEAR(body.Position().z, 13.5f, 0.1f);
+    RunSeconds(3);
+    EXPECT_LT(Distance(body.Position(), Vec3(straight.steps.back().PositionStamp)), 0.01f);
+}
+
+TEST_F(Ghost, TheOwnBestCountsWithOrWithoutAnOpponent) {
+    EXPECT_EQ(Replay(true).personalBest, GhostRecord::kNoRecord);
+    straight.Write(ownFile);
+    EXPECT_EQ(Replay(false).personalBest, 62345);
+    EXPECT_TRUE(Replay(false).previousRecord.steps.empty());
+
+    GhostRecord opponent = straight;
+    opponent.timeRecord = 50'000;
+    opponent.Write(dataFolder.Path() / "opponent.ghst");
+    const GhostReplay& replay = Replay(false);
+    EXPECT_EQ(replay.personalBest, 62345);
+    EXPECT_EQ(replay.previousRecord.timeRecord, 50'000);
+}
+
+TEST_F(Ghost, ABadFileCountsAsMissing) {
+    const std::string sound = ReadFile("tests/fixtures/straight.ghst").value();
+    for (const std::string& bytes : {std::string(), sound.substr(0, 300), ReadFile("tests/fixtures/veteran.pimbo").value()}) {
+        WriteFileAtomically(ownFile, bytes);
+        EXPECT_FALSE(GhostRecord::Read(ownFile));
+    }
+    for (const auto& [field, value] : {std::pair(&GhostRecord::kart, 19), std::pair(&GhostRecord::character, -1),
+                                       std::pair(&GhostRecord::tires, 26), std::pair(&GhostRecord::timeRecord, 0)}) {
+        GhostRecord record = straight;
+        record.*field = value;
+        record.Write(ownFile);
+        EXPECT_FALSE(GhostRecord::Read(ownFile)) << value;
+    }
+}
+
+}  // namespace
+}  // namespace ZurazUdez

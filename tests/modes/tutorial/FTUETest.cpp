@@ -1,0 +1,82 @@
+#include "modes/tutorial/FTUE.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/controls/Button.h"
+#include "modes/tutorial/FTUEButton.h"
+#include "race/kart/BaseKart.h"
+#include "support/MenuTest.h"
+
+namespace ZurazUdez {
+namespace {
+
+class RaceTutorial : public MenuTest {
+protected:
+    // Answers the hints before it.
+    FTUE& PlayUntil(std::string_view hint) {
+        Save().FTUE_Progress = 0;
+        DataManager::SaveLocal();
+        Scenes::Load(kTutorialScene);
+        RunSeconds(1);
+        FTUE& tutorial = *FindComponent<FTUE>();
+        EXPECT_TRUE(RunUntil([&] { return IsShown(hint) || (tutorial.OnContinue(), false); }, 60));
+        return tutorial;
+    }
+
+    static bool IsShown(std::string_view hint) { return FindObject("FTUE")->FindChild(hint)->IsActive(); }
+};
+
+TEST_F(RaceTutorial, SkippingFromAFrozenHintLeavesTheMenuAtFullSpeed) {
+    const Ref<TrackData> leftOver = &FinishRace("CupB", 0, 3, 50);
+    FTUE& tutorial = PlayUntil("Drive");
+    EXPECT_FALSE(leftOver);
+    RunSeconds(1);
+    ASSERT_EQ(Time::Scale(), 0);
+
+    tutorial.PauseTutorial(true);
+    tutorial.SkipTutorial();
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), kMainMenuScene);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(SaveOnDisk().FTUE_Progress, kTutorialRaceDone);
+}
+
+TEST_F(RaceTutorial, ThinkingAboutSkippingHoldsTheTimeAndTheLessons) {
+    FTUE& tutorial = PlayUntil("Drive");
+    tutorial.OnContinue();
+    RunFrames(5);
+    tutorial.PauseTutorial(true);
+    RunSeconds(5);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(IsShown("SpeedingUp"));
+    tutorial.PauseTutorial(false);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RaceTutorial, AKartThatFreezesInTheAirCanStillDrift) {
+    PlayUntil("Drift");
+    RunSeconds(1);
+    BaseKart::PlayerKart()->SetGrounded(false);
+    Input().PostKeyPress(Key::Right);
+    RunFrames(4);
+    Input().Post(KeyEvent{KeyEvent::Action::Down, Key::Right});
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("HoldDrift"));
+    EXPECT_EQ(Time::Scale(), 0.5f);
+}
+
+TEST_F(RaceTutorial, AHintPressesItsControlAndStaysWhileThatIsMissing) {
+    SceneObject& hint = Build("{Panel: {startsHidden: false}, children: [{name: Spot, FTUEButton: {buttonName: Shelf}}]}");
+    auto& spot = *hint.GetComponentInChildren<FTUEButton>();
+    spot.OnPointerClick({});
+    EXPECT_TRUE(hint.IsActive());
+
+    SceneObject& shelf = Build("{name: Shelf, children: [{name: Inner, RectTransform: {}, Button: {}}]}");
+    int presses = 0;
+    shelf.GetComponentInChildren<Button>()->onClick.Add(&spot, [&] { ++presses; });
+    spot.OnPointerClick({});
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(hint.IsActive());
+}
+
+}  // namespace
+}  // namespace ZurazUdez
