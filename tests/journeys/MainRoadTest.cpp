@@ -74,15 +74,21 @@ TEST_F(MainRoad, ATimeTrialRacesTheBestRunWhichOnlyAFasterOneReplaces) {
             press RaceNow)");
     // The player sits out the first seconds against the wall. Gives the stored best afterwards.
     const auto run = [&](float secondsLost, const std::function<void()>& underWay) {
-        driver->Until([] { return RaceManager::Current() && RaceManager::Current()->HasGameStarted() &&
-                                  !RaceManager::Current()->IsGameFinished(); }, "the start");
+        driver->Until(
+            [] {
+                return RaceManager::Current() && RaceManager::Current()->HasGameStarted() &&
+                       !RaceManager::Current()->IsGameFinished();
+            },
+            "the start");
         driver->Send(KeyEvent{KeyEvent::Action::Down, Key::Left});
         driver->Wait(secondsLost);
         driver->Send(KeyEvent{KeyEvent::Action::Up, Key::Left});
         Play("autopilot on\nwait 10");
         underWay();
         Play("until control Continue 200\nautopilot off");
-        return GhostRecord::Read(DataManager::GhostFile(ETracks::Pimbopulco, ETrackVariation::Original)).value().timeRecord;
+        return GhostRecord::Read(DataManager::GhostFile(ETracks::Pimbopulco, ETrackVariation::Original))
+            .value()
+            .timeRecord;
     };
     const auto ghostLead = [] {
         const Transform& player = BaseKart::PlayerKart()->Pose();
@@ -91,7 +97,8 @@ TEST_F(MainRoad, ATimeTrialRacesTheBestRunWhichOnlyAFasterOneReplaces) {
 
     const int first = run(3, [&] { EXPECT_GT(ghostLead(), 900); });
     Play("press Retry");
-    const int afterSlower = run(8, [&] { EXPECT_THAT(ghostLead(), testing::AllOf(testing::Gt(20), testing::Lt(500))); });
+    const int afterSlower =
+        run(8, [&] { EXPECT_THAT(ghostLead(), testing::AllOf(testing::Gt(20), testing::Lt(500))); });
     EXPECT_EQ(afterSlower, first);
     EXPECT_FALSE(RaceManager::Current()->RaceStats().timeRecord);
 

@@ -61,7 +61,7 @@ public:
 
     const std::shared_ptr<PlayerInventory>& GetPlayerInventory() const { return playerInventory; }
     void SetPlayerInventory(std::shared_ptr<PlayerInventory> inventory);
-    void SavePlayerInventory();
+    void SavePlayerInventory() { SetInventoryData(); }
 
     std::vector<Unlockables>& GetUnlockablesOfType(CardType type);
     // Nothing when it is not owned. The pointer lasts until something else of the kind is unlocked.
@@ -107,6 +107,7 @@ private:
     void OnStart() override;
 
     void GetPlayerLevelData();
+    void SetInventoryData();
     void UpdateLevelBar();
     void ReloadsAllTexts();
     void OfferCoinAd();

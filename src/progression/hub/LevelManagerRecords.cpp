@@ -37,10 +37,10 @@ void LevelManager::SavePlayerTeam(PlayerTeam team) {
 
 void LevelManager::SetPlayerInventory(std::shared_ptr<PlayerInventory> inventory) {
     playerInventory = std::move(inventory);
-    SavePlayerInventory();
+    SetInventoryData();
 }
 
-void LevelManager::SavePlayerInventory() {
+void LevelManager::SetInventoryData() {
     playerInventory->SerializeInventory();
     DataManager::LocalData().inventory = playerInventory;
     ServerManager::SaveGame();

@@ -138,7 +138,8 @@ TEST_F(Campaign, AQuickRaceComesBackToItsTrackAndStartsWithTheChoicesMade) {
     EXPECT_EQ(ticket.trackName, "Track5_Rio_4");
     EXPECT_EQ(ticket.raceMode, ERaceMode::TimeAttack);
     EXPECT_FLOAT_EQ(ticket.clockBonus, 13.4f);
-    EXPECT_FLOAT_EQ(ticket.averageLapTime, 0.6f * TracksInfo::GetBaseTrackInfo(ETracks::Rio).AverageLapTime(ticket.variation));
+    EXPECT_FLOAT_EQ(ticket.averageLapTime,
+                    0.6f * TracksInfo::GetBaseTrackInfo(ETracks::Rio).AverageLapTime(ticket.variation));
 }
 
 }  // namespace

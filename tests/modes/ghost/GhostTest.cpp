@@ -48,7 +48,8 @@ TEST_F(Ghost, TheOwnBestCountsWithOrWithoutAnOpponent) {
 
 TEST_F(Ghost, ABadFileCountsAsMissing) {
     const std::string sound = ReadFile("tests/fixtures/straight.ghst").value();
-    for (const std::string& bytes : {std::string(), sound.substr(0, 300), ReadFile("tests/fixtures/veteran.pimbo").value()}) {
+    for (const std::string& bytes :
+         {std::string(), sound.substr(0, 300), ReadFile("tests/fixtures/veteran.pimbo").value()}) {
         WriteFileAtomically(ownFile, bytes);
         EXPECT_FALSE(GhostRecord::Read(ownFile));
     }

@@ -65,7 +65,8 @@ TEST_F(RaceTutorial, AKartThatFreezesInTheAirCanStillDrift) {
 }
 
 TEST_F(RaceTutorial, AHintPressesItsControlAndStaysWhileThatIsMissing) {
-    SceneObject& hint = Build("{Panel: {startsHidden: false}, children: [{name: Spot, FTUEButton: {buttonName: Shelf}}]}");
+    SceneObject& hint =
+        Build("{Panel: {startsHidden: false}, children: [{name: Spot, FTUEButton: {buttonName: Shelf}}]}");
     auto& spot = *hint.GetComponentInChildren<FTUEButton>();
     spot.OnPointerClick({});
     EXPECT_TRUE(hint.IsActive());
