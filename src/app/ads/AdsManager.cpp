@@ -6,11 +6,14 @@
 #include "app/popups/ErrorManager.h"
 #include "app/timers/TimersManager.h"
 #include "app/wallet/EconomyManager.h"
+#include "engine/math/Random.h"
 #include "engine/storage/Prefs.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/offers/SegmentationManager.h"
+#include "progression/packs/TimeManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 
 namespace ZurazUdez {
 namespace {
@@ -161,6 +164,7 @@ void AdsManager::FinishAd() {
 }
 
 void AdsManager::SkipAd() {
+    ShowOverlay(false);
     SignalSkip();
     EndAd();
 }
@@ -173,7 +177,6 @@ void AdsManager::FailAd() {
 void AdsManager::EndAd() {
     isPlaying = false;
     if (!StaysAfterItsAd(PlacementOf(myPlacementId))) Object().SetActive(false);
-    ShowOverlay(false);
 }
 
 void AdsManager::PayPlacement() {
@@ -183,13 +186,17 @@ void AdsManager::PayPlacement() {
         case Placement::doubleAd: return EventManager::TriggerEvent(EZurazUdezEvent::DoubleRewardAd, true);
         case Placement::segmentationRewarded: return PayStarterOffer();
         case Placement::mysteryItemAd:
+            LevelManager::Instance()->CardsBundle(1, Random().Pick(kCardTypes));
             SetFlag("mysteryAd");
             return AnalyticsManager::ReportAnalyticsEvent_Ads(EAnalyticsEvent_Ads::Ads_Reward_Card, {{"count", 1}});
         case Placement::coinsAd:
             Pay({coinsPerAd, CurrencyType::Coins}, "Watch AD for coins.");
             SetFlag("CoinAds");
             return AnalyticsManager::ReportAnalyticsEvent_Ads(EAnalyticsEvent_Ads::Ads_Reward_Coins, {{"count", 1}});
-        case Placement::cardPackAd: return SetFlag("CardPackAds");
+        case Placement::cardPackAd:
+            LevelManager::Instance()->OpenLevelCardPack();
+            TimeManager::Instance()->ClaimCardPack();
+            return SetFlag("CardPackAds");
         case Placement::StoreAdCoins:
             Pay({coinsPerAd, CurrencyType::Coins}, "Watch Store AD for coins.");
             return TimersManager::Instance()->StartTimer("storeVideoAd", kStoreAdCoolDown);
@@ -210,6 +217,7 @@ void AdsManager::PayStarterOffer() {
 void AdsManager::Pay(Reward reward, std::string_view reason) {
     EconomyManager::AddCurrency(reward.currency, reward.quantity, reason);
     LevelManager::CountReward(reward);
+    if (UpgradeManager* popup = UpgradeManager::Existing()) popup->RewardCurrency(reward.currency, reward.quantity);
 }
 
 void AdsManager::SignalSkip() {

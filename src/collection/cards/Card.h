@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "collection/cards/TeamPart.h"
+
 namespace ZurazUdez {
 
 struct Card {
@@ -14,5 +16,9 @@ struct Card {
     std::string name;
     int quantity = 0;
 };
+
+Card MakeCard(TeamPart part, int quantity);
+// In the roster's order: all but the default tires.
+std::vector<TeamPart> PartsWithCards(CardType kind);
 
 }  // namespace ZurazUdez

@@ -2,12 +2,16 @@
 // and the values make up the ids.
 #pragma once
 
+#include <array>
+
 #include "engine/core/EnumNames.h"
 
 namespace ZurazUdez {
 
 // The kind of a card or a team part: the hundreds of its number.
 enum class CardType { Character = 100, Kart = 200, Tires = 300 };
+
+inline constexpr std::array kCardTypes = {CardType::Character, CardType::Kart, CardType::Tires};
 
 constexpr Engine::EnumRange RangeOf(CardType) {
     return {100, 300};

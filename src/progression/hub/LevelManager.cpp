@@ -18,6 +18,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 #include "modes/cups/CupSystem.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 #include "services/Phone.h"
@@ -171,6 +172,7 @@ void LevelManager::GetNextTier() {
                         CurrencyType::Coins};
     EconomyManager::AddCurrency(reward.currency, reward.quantity, "Level Up");
     CountReward(reward);
+    UpgradeManager::Instance()->RewardCurrency(reward.currency, reward.quantity);
     levelUpPopup->SetActive(false);
 }
 

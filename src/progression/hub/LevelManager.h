@@ -22,6 +22,7 @@ struct AvatarSkin;
 
 namespace ZurazUdez {
 
+class CardCreator;
 class CupSystem;
 
 class LevelManager : public Component {
@@ -63,7 +64,7 @@ public:
     void SetPlayerInventory(std::shared_ptr<PlayerInventory> inventory);
     void SavePlayerInventory() { SetInventoryData(); }
 
-    std::vector<Unlockables>& GetUnlockablesOfType(CardType type);
+    std::vector<Unlockables>& GetUnlockablesOfType(CardType type) { return playerLevelData->OwnedOfKind(type); }
     // Nothing when it is not owned. The pointer lasts until something else of the kind is unlocked.
     Unlockables* GetUpgradeInfo(TeamPart part);
 
@@ -81,6 +82,18 @@ public:
     static void CountReward(Reward paid);
 
     const std::shared_ptr<AvatarSkin>& GetAvatarSkin() const { return avatarSkin; }
+
+    // Card grants. Each draws and saves its cards at once; only the reveal, behind the loading overlay, takes time.
+    // The free pack of the timers. It never charges.
+    void OpenLevelCardPack();
+    void CardsBundle(int quantity, CardType cardType);
+    // `probability` is the chance in percent that an unthemed pack holds only cards which the player lacks.
+    void CardsPack(int quantity, float probability, std::string_view itemID, CharacterType characterType);
+    // Without a reveal.
+    void CardsWSC(int quantity);
+    // The last item of the kind of which cards are held, and all those of which none was ever drawn.
+    std::optional<TeamPart> CheckCards(CardType typeofCard) const;
+    std::vector<TeamPart> CheckNonExistent(CardType cardType) const;
 
     void CheckDynamicOpen();
     void RemindMeLater() { AnswerRateUs(false); }
@@ -116,6 +129,10 @@ private:
     void OnDynamicLink(const std::string& link);
     void AnswerRateUs(bool rated);
     Routine DownloadProfilePicture();
+
+    void CardLevelUp();
+    CardCreator& BeginGrant();
+    Routine RevealGrant(PackType look, float delay);
 
     Ref<CupSystem> cupSystem;
     Ref<Text> levelText, newLevelText;

@@ -47,14 +47,6 @@ void LevelManager::SetInventoryData() {
     looksChanged();
 }
 
-std::vector<Unlockables>& LevelManager::GetUnlockablesOfType(CardType type) {
-    switch (type) {
-        case CardType::Character: return playerLevelData->unlockedCharacters;
-        case CardType::Kart: return playerLevelData->unlockedKarts;
-        default: return playerLevelData->unlockedTires;
-    }
-}
-
 Unlockables* LevelManager::GetUpgradeInfo(TeamPart part) {
     std::vector<Unlockables>& owned = GetUnlockablesOfType(part.Kind());
     const auto found = std::ranges::find(owned, part.Name(), &Unlockables::name);

@@ -58,6 +58,10 @@ struct PlayerLevelData {
     CupsPlayed* FindCup(std::string_view cupID);
     int CompletedCups() const;
 
+    std::vector<Unlockables>& OwnedOfKind(CardType kind) {
+        return kind == CardType::Character ? unlockedCharacters : kind == CardType::Kart ? unlockedKarts : unlockedTires;
+    }
+
     // Nothing when it is not owned.
     const Unlockables* FindOwned(TeamPart part) const {
         const std::string name = part.Name();

@@ -12,6 +12,9 @@ struct CardPackTimer {
     CardPackTimer() = default;
     explicit CardPackTimer(Engine::DateTime unlocksAt) : unlockTime(unlocksAt.ToString()), isSet(true) {}
 
+    // 0 once it can be opened.
+    std::chrono::seconds Remaining(Engine::DateTime now) const;
+
     std::string unlockTime = Engine::DateTime::Now().ToString();
     // The pack can be opened.
     bool completed = false;
@@ -22,6 +25,16 @@ struct CardPackTimer {
 
 struct TimeRecords {
     static constexpr size_t kSlotCount = 3;
+
+    bool HasPack() const { return !cardPacks.empty() && cardPacks.front().isSet; }
+    // With those in the queue.
+    int PackCount() const;
+    // Into the first free slot, whose timer is the longer the later it stands; else into the queue.
+    void AddPack(Engine::DateTime now);
+    // The others move up with their timers, and one from the queue takes the last slot.
+    void RemoveFirstPack(Engine::DateTime now);
+    // True if a timer has run out since the last time.
+    bool MarkFinished(Engine::DateTime now);
 
     // Filled slots come first.
     std::vector<CardPackTimer> cardPacks = std::vector<CardPackTimer>(kSlotCount);

@@ -1,0 +1,110 @@
+#include "collection/cards/LootboxView.h"
+
+#include "engine/animation/Animator.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/events/EventManager.h"
+
+namespace ZurazUdez {
+namespace {
+
+const Registered<LootboxView> registered;
+
+constexpr float kTearingSeconds = 1, kSecondsBetweenCards = 0.25f;
+
+}  // namespace
+
+void LootboxView::PackInfo::Describe(Schema<PackInfo>& schema) {
+    schema.Required("type", &PackInfo::type).Required("packSprite", &PackInfo::packSprite);
+}
+
+void LootboxView::Describe(Schema<LootboxView>& schema) {
+    using L = LootboxView;
+    schema.Required("root", &L::root).Required("continueButton", &L::continueButton).Required("tapHint", &L::tapHint);
+    schema.Required("cardPrefab", &L::cardPrefab).Required("spawnedCardsContainer", &L::spawnedCardsContainer);
+    schema.Required("cardPack", &L::cardPack).Required("cardPackCut", &L::cardPackCut);
+    schema.Required("cardsLeft", &L::cardsLeft).Required("packsInfo", &L::packsInfo);
+    schema.Required("showCard", &L::showCard).Required("festejo", &L::festejo);
+    schema.Required("shake", &L::shake).Required("tear", &L::tear);
+    schema.Required("shelf", &L::shelf).Required("shelfWidth", &L::shelfWidth).Required("shelfStep", &L::shelfStep);
+    schema.Field("test", &L::test).Field("tp", &L::tp);
+    schema.Method("OpenPack", &L::OpenPack).Method("Finish", &L::Finish);
+}
+
+void LootboxView::OnStart() {
+    if (test) Play(tp);
+}
+
+void LootboxView::InitializeLootbox() {
+    cardsToSpawn.clear();
+    indexToSpawn = 0;
+    while (!spawnedCardsContainer->Children().empty()) DestroyNow(spawnedCardsContainer->Children().back());
+}
+
+void LootboxView::Play(PackType packType) {
+    EventManager::TriggerEvent(EZurazUdezEvent::LoadingScreen, false);
+    StopAllRoutines();
+    locked = false;
+    indexToSpawn = 0;
+    if (const auto look = std::ranges::find(packsInfo, packType, &PackInfo::type); look != packsInfo.end()) {
+        cardPack->SetSprite(look->packSprite);
+        cardPackCut->SetSprite(look->packSprite);
+    }
+    ShowWhatIsLeft();
+    continueButton->SetActive(IsEmptied());
+    root->SetActive(true);
+    RequireComponent<Animator>().SetTrigger("start");
+    AudioManager::Instance()->Play2DClip(festejo);
+}
+
+void LootboxView::OpenPack() {
+    if (IsEmptied() || locked) return;
+    RequireComponent<Animator>().SetTrigger("open");
+    if (indexToSpawn == 0) {
+        StartRoutine(InitialLock());
+    } else {
+        RevealNext();
+        StartRoutine(LockForSeconds(kSecondsBetweenCards));
+        continueButton->SetActive(IsEmptied());
+    }
+}
+
+Routine LootboxView::InitialLock() {
+    AudioManager::Instance()->Play2DClip(shake);
+    co_await LockForSeconds(kTearingSeconds);
+    AudioManager::Instance()->Play2DClip(tear);
+    RevealNext();
+    co_await LockForSeconds(kSecondsBetweenCards);
+    continueButton->SetActive(IsEmptied());
+}
+
+Routine LootboxView::LockForSeconds(float seconds) {
+    locked = true;
+    co_await RealSeconds(seconds);
+    locked = false;
+}
+
+void LootboxView::RevealNext() {
+    if (newestCard) {
+        const auto places = static_cast<float>(cardsToSpawn.size() - 1);
+        const float fromMiddle = static_cast<float>(indexToSpawn) - (places + 1) / 2;
+        newestCard->PutAside(shelf + Vec2(fromMiddle * std::min(shelfStep, shelfWidth / places), 0));
+    }
+    const CardInfo& next = cardsToSpawn[indexToSpawn++];
+    newestCard = &Instantiate(*cardPrefab, spawnedCardsContainer);
+    newestCard->SetupCard(next.part, next.cardsOwned);
+    AudioManager::Instance()->Play2DClip(showCard);
+    ShowWhatIsLeft();
+}
+
+void LootboxView::ShowWhatIsLeft() {
+    cardsLeft->SetNumber(static_cast<int64_t>(cardsToSpawn.size() - indexToSpawn));
+    tapHint->SetActive(!IsEmptied());
+}
+
+void LootboxView::Finish() {
+    StopAllRoutines();
+    InitializeLootbox();
+    root->SetActive(false);
+}
+
+}  // namespace ZurazUdez
