@@ -59,7 +59,9 @@ struct PlayerLevelData {
     int CompletedCups() const;
 
     std::vector<Unlockables>& OwnedOfKind(CardType kind) {
-        return kind == CardType::Character ? unlockedCharacters : kind == CardType::Kart ? unlockedKarts : unlockedTires;
+        return kind == CardType::Character ? unlockedCharacters
+               : kind == CardType::Kart    ? unlockedKarts
+                                           : unlockedTires;
     }
 
     // Nothing when it is not owned.

@@ -57,8 +57,8 @@ void TimeManager::LoadTimers() {
 void TimeManager::SetUnlockCardPackTime() {
     Timers().AddPack(DateTime::UtcNow());
     ServerManager::SaveGame();
-    NotificationSystem::Instance().SetLocalNotification("Card Pack ready!", "Come unlock your card pack", kReminderDelay,
-                                                        "ico_viriruzoz", ENotificationType::CardPack);
+    NotificationSystem::Instance().SetLocalNotification("Card Pack ready!", "Come unlock your card pack",
+                                                        kReminderDelay, "ico_viriruzoz", ENotificationType::CardPack);
     Resume(0);
 }
 

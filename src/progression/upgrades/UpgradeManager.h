@@ -1,5 +1,6 @@
 // The card popup of the main menu: one root with a window to raise an item's stats, one to sell spare cards, and one
-// that shows what the player has received. It changes nothing itself: the screen that opened it applies what is confirmed.
+// that shows what the player has received. It changes nothing itself: the screen that opened it applies what is
+// confirmed.
 #pragma once
 
 #include <functional>
