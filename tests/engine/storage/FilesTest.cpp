@@ -39,6 +39,8 @@ TEST(AtomicFile, EachFailingOperationIsReportedAndLeavesTheOldFile) {
     const fs::path file = folder.Path() / "save";
     ASSERT_TRUE(WriteFileAtomically(file, "old"));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // The sanitizer needs those calls when it first meets a type, so the failing path is walked once before they go.
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() / "no folder" / "save", "new"));
 
     for (const unsigned call : std::array<unsigned, 5>{SYS_openat, SYS_write, SYS_fsync, SYS_close, kRename}) {
         const pid_t child = fork();
