@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kFootprintShare = 0.36f;  // of a prop's width: crowns and eaves may overlap a little
 constexpr float kHeadroom = 12;
+constexpr float kLowProp = 9;           // a driver sees a landmark over it
 constexpr float kLandmarkDrop = 0.06f;  // below the road, for each unit away from it
 constexpr float kDryMargin = 0.4f, kFloatingDepth = 1.5f;
 constexpr float kClumpSize = 90;
@@ -82,6 +83,7 @@ std::optional<Vec3> PropPlacer::Site(const Prop& prop, float distance, float sid
         return LengthSquared(Flattened(site - other)) < (prop.radius + other.y) * (prop.radius + other.y);
     };
     if (prop.radius > 0 && std::ranges::any_of(footprints, crowds)) return std::nullopt;
+    if (prop.height > kLowProp && std::ranges::any_of(vistas, crowds)) return std::nullopt;
     const RoadMap::Surroundings around = map.At(site);
     if (around.gap < rule.gap.x + prop.radius - kSlack) return std::nullopt;
     if (rule.stands == Footing::Road) return site;
@@ -195,6 +197,15 @@ void PropPlacer::PlaceLandmark(const PropRule& rule) {
     const Vec3 viewpoint = road.At(best->seenFrom + kSightLine / 3).center;
     Stand(prop, best->position, LookRotation(Flattened(viewpoint - best->position)));
     sights.push_back(*best);
+    if (rule.vista > 0) OpenVista(viewpoint, best->position, rule.vista);
+}
+
+void PropPlacer::OpenVista(Vec3 from, Vec3 to, float halfWidth) {
+    const float length = Distance(from, to);
+    for (float along = 0; along < length; along += halfWidth) {
+        const Vec3 point = Lerp(from, to, along / length);
+        vistas.emplace_back(point.x, halfWidth, point.z);
+    }
 }
 
 void PropPlacer::Stand(const Prop& prop, Vec3 position, Quat rotation) {

@@ -38,6 +38,7 @@ private:
     void PlaceScatter(const PropRule& rule);
     void PlaceSpans(const PropRule& rule);
     void PlaceLandmark(const PropRule& rule);
+    void OpenVista(Vec3 from, Vec3 to, float halfWidth);
 
     Prop Draw(const PropRule& rule);
     std::vector<float> Stops(const PropRule& rule) const;
@@ -55,6 +56,7 @@ private:
     SceneryBatch& batch;
     RandomGenerator random;
     std::vector<Vec3> footprints;  // x, radius, z
+    std::vector<Vec3> vistas;      // likewise
     std::vector<Sight> sights;
 };
 

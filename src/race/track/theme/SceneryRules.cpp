@@ -34,6 +34,7 @@ void PropRule::Describe(Schema<PropRule>& schema) {
         .Field("at", &PropRule::at)
         .Field("gap", &PropRule::gap)
         .Field("clumps", &PropRule::clumps)
+        .Field("vista", &PropRule::vista)
         .Field("steepest", &PropRule::steepest)
         .Field("stands", &PropRule::stands)
         .Field("faces", &PropRule::faces)

@@ -54,6 +54,7 @@ struct PropRule : RoadRule {
     std::optional<float> at;  // the one share of the lap
     Vec2 gap{2, 2};           // least and most room between the barrier and its footprint
     float clumps = 0;         // 0..1: the share of the ground that a scatter leaves bare
+    float vista = 0;          // half the width of the lane from the road to a landmark that tall props leave open
     float steepest = 32;
     Footing stands = Footing::Ground;
     std::optional<Facing> faces;
