@@ -17,6 +17,10 @@ constexpr std::string_view kShouldChangeUsername = "ShouldChangeUsername";
 constexpr std::string_view kDynamicLink = "DynamicLink";
 // Rewarded ads watched to their end.
 constexpr std::string_view kAdsWatched = "AdsWatched";
+// Purchases made in the shop.
+constexpr std::string_view kPurchases = "Purchases";
+// The login calendar's count of days played.
+constexpr std::string_view kTwoDays = "TwoDays";
 // "true" once the player has gone to rate the game.
 constexpr std::string_view kRateUs = "RateUs";
 

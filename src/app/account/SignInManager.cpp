@@ -5,6 +5,7 @@
 #include "app/account/UserName.h"
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
+#include "collection/profile/ProfileView.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Prefs.h"
 #include "framework/events/EventManager.h"
@@ -232,6 +233,7 @@ Routine SignInManager::Link(SignInOption option, Identity identity) {
     (isSocial ? save.facebookAuthToken : save.appleAuthToken) = kLinkedMarker;
     if (isSocial) save.facebookExternalID = identity.userId;
     ServerManager::SaveGame();
+    if (auto* profile = FindComponent<ProfileView>()) profile->SetSignInButton(false);
     Close();
     ShowOverlay(false);
     if (isSocial) co_await ShowSocialProfile();

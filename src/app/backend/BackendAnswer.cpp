@@ -30,6 +30,11 @@ std::optional<int> JsonInt(const Json& value) {
 BackendAnswer::BackendAnswer(Services::HttpResponse response)
     : HttpResponse(std::move(response)), json(Engine::ParseJson(body)) {}
 
+Json BackendAnswer::ScriptData() const {
+    const Json& data = At({"data", "scriptData"});
+    return data.is_string() ? Engine::ParseJson(JsonText(data)) : data;
+}
+
 void BackendAnswer::LogBody() const {
     Engine::Log::Debug("<color=green>RESPONSE =></color>\n{}", body);
 }

@@ -27,6 +27,8 @@ struct BackendAnswer : Services::HttpResponse {
 
     const Engine::Json& At(std::initializer_list<std::string_view> path) const { return JsonAt(json, path); }
     std::string TextAt(std::initializer_list<std::string_view> path) const { return JsonText(At(path)); }
+    // "data.scriptData", which comes as JSON or as a text that holds some.
+    Engine::Json ScriptData() const;
 
     // As a debug line. Never for an answer that carries a token, an id or a download address.
     void LogBody() const;

@@ -4,6 +4,8 @@
 #include "app/menu/BackStack.h"
 #include "app/menu/MenuManager.h"
 #include "app/save/DataManager.h"
+#include "collection/preview/FriendRenderer.h"
+#include "collection/profile/ProfileView.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 #include "modes/cups/CupData.h"
@@ -49,7 +51,7 @@ void FriendsManager::Describe(Schema<FriendsManager>& schema) {
         .Required("friendsPictureContainer", &FriendsManager::friendsPictureContainer)
         .Field("confirmationView", &FriendsManager::confirmationView)
         .Field("userInfo", &FriendsManager::userInfo)
-        .Field("friendRenderer", &FriendsManager::friendRenderer)
+        .Required("friendRenderer", &FriendsManager::friendRenderer)
         .Required("myGamesparksID", &FriendsManager::myGamesparksID)
         .Required("gamesparksFriendID", &FriendsManager::gamesparksFriendID)
         .Required("backButton", &FriendsManager::backButton)
@@ -61,6 +63,7 @@ void FriendsManager::Describe(Schema<FriendsManager>& schema) {
         .Method("LoadFriendsView", &FriendsManager::LoadFriendsView)
         .Method("LoadHomeView", &FriendsManager::LoadHomeView)
         .Method("LoadFriendRequests", &FriendsManager::LoadFriendRequests)
+        .Method("PreviewAsFriend", &FriendsManager::PreviewAsFriend)
         .Method("ShareID", &FriendsManager::ShareID)
         .Method("CopyID", &FriendsManager::CopyID)
         .Method("SendFriendRequest", &FriendsManager::SendFriendRequest)
@@ -72,7 +75,9 @@ void FriendsManager::LoadFriendsView() {
     if (!Object().IsActive()) {
         backButtonActiveInHierarchy = BackStack::IsBackButtonShown();
         userInfoState = userInfo && userInfo->IsActiveSelf();
-        BackStack::Push(this, &FriendsManager::UnloadFriendsView);
+        editors = CoveredEditors::Find();
+        const bool isOverProfile = FindComponent<ProfileView>() && !editors.Any();
+        BackStack::Push(this, isOverProfile ? &FriendsManager::UnloadToProfile : &FriendsManager::UnloadFriendsView);
     }
     Object().SetActive(true);
     if (confirmationView) confirmationView->SetActive(false);
@@ -85,8 +90,14 @@ void FriendsManager::LoadFriendsView() {
     EventManager::TriggerEvent(EZurazUdezEvent::LoadingSection, false);
 }
 
+void FriendsManager::UnloadToProfile() {
+    if (auto* profileView = FindComponent<ProfileView>()) profileView->UpdateAvatarDisplay();
+    UnloadFriendsView();
+}
+
 void FriendsManager::UnloadFriendsView() {
-    if (friendRenderer) friendRenderer->SetActive(false);
+    friendRenderer->Object().SetActive(false);
+    editors.Restore();
     if (confirmationView) confirmationView->SetActive(false);
     if (userInfo) userInfo->SetActive(userInfoState);
     BackStack::ShowBackButton(backButtonActiveInHierarchy);
@@ -114,7 +125,12 @@ void FriendsManager::SetFriendsAvatar(const SocialData& data) {
     AllFriendsMenu->SetActive(false);
     friendsPictureContainer->SetActive(true);
     LoadFriendStatistics(data);
+    friendRenderer->ShowFriend(data, friendsPictureContainer->GetComponent<RawImage>());
     BackStack::Push(this, &FriendsManager::ShowOwnSummary);
+}
+
+void FriendsManager::PreviewAsFriend() {
+    SetFriendsAvatar(SocialData::Of(DataManager::LocalData()));
 }
 
 void FriendsManager::LoadFriendStatistics(const SocialData& data) {

@@ -4,10 +4,13 @@
 
 #include "app/account/SignInManager.h"
 #include "app/backend/SocialData.h"
+#include "collection/editing/CoveredEditors.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/controls/Button.h"
 
 namespace ZurazUdez {
+
+class FriendRenderer;
 
 enum class EFriendsView { NoFriends, Home, Friends, FriendRequests, FacebookFriends };
 
@@ -27,6 +30,8 @@ public:
     void CopyID();
     // Shows a friend's summary and team in place of the player's.
     void SetFriendsAvatar(const SocialData& data);
+    // The player as a friend would see them. No control opens it; the gallery does.
+    void PreviewAsFriend();
 
     void GetFriendRequests() {}
     void LoadFriendList() {}
@@ -37,6 +42,7 @@ public:
     std::map<std::string, FriendInfo> friends, sentRequests, receivedRequests;
 
 private:
+    void UnloadToProfile();
     void UnloadFriendsView();
     void ShowOwnSummary();
     void LoadFriendStatistics(const SocialData& data);
@@ -51,7 +57,8 @@ private:
     Ref<Text> level, cupsCompleted, itemsBought, goldBarrels, myStatisticsText, headerText;
     Ref<Image> levelProgress, currentCup, userAvatar;
     Ref<SceneObject> noFriendView, homeView, myfriendsView, friendRequestView, facebookfriendsView;
-    Ref<SceneObject> AllFriendsMenu, friendsPictureContainer, confirmationView, userInfo, friendRenderer;
+    Ref<SceneObject> AllFriendsMenu, friendsPictureContainer, confirmationView, userInfo;
+    Ref<FriendRenderer> friendRenderer;
     // The friend id is the display name: the player id is a credential.
     Ref<Text> myGamesparksID;
     Ref<InputField> gamesparksFriendID;
@@ -61,6 +68,7 @@ private:
     EFriendsView previousView = EFriendsView::NoFriends;
     // As they were when the screen opened.
     bool backButtonActiveInHierarchy = false, userInfoState = false;
+    CoveredEditors editors;
 };
 
 }  // namespace ZurazUdez

@@ -1,6 +1,8 @@
 // The player's fifteen lifetime counters.
 #pragma once
 
+#include <array>
+
 namespace ZurazUdez {
 
 struct PlayerStatistics {
@@ -22,5 +24,13 @@ struct PlayerStatistics {
     int speedStripsused = 0;
     int barrelsBroked = 0;
 };
+
+// In the order of StatisticSlot.
+inline constexpr std::array kStatisticCounters = {
+    &PlayerStatistics::finishedRaces, &PlayerStatistics::wonRaces,        &PlayerStatistics::cupsFinished,
+    &PlayerStatistics::metersDriven,  &PlayerStatistics::totalGems,       &PlayerStatistics::totalCoins,
+    &PlayerStatistics::totalDrifts,   &PlayerStatistics::hitsByNPC,       &PlayerStatistics::hitsByPowerups,
+    &PlayerStatistics::miniJumps,     &PlayerStatistics::longJumps,       &PlayerStatistics::passedFlags,
+    &PlayerStatistics::specialCoins,  &PlayerStatistics::speedStripsused, &PlayerStatistics::barrelsBroked};
 
 }  // namespace ZurazUdez

@@ -19,6 +19,7 @@ struct Feature {
     std::string displayName, featureId, description, featureType;
     // In coins.
     int price = 0;
+    // The icon takes the feature's colour. The mask, if any, is the part of it that must not, and is laid over it.
     std::shared_ptr<const Sprite> icon, iconMask;
 };
 

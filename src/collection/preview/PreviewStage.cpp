@@ -160,6 +160,18 @@ void PreviewStage::ChangeDisplayWheels(int kartIndex, int tires, bool locked) {
     SetRootLayer(kart.Object(), Object().GetLayer());
 }
 
+void PreviewStage::ShowCharacter(int index) {
+    ChangeDisplayKart(kNone);
+    ChangeDisplayCharacter(index);
+}
+
+void PreviewStage::ShowKart(int index, int tires, bool tiresLocked) {
+    ChangeDisplayCharacter(kNone);
+    ChangeDisplayKart(index);
+    UnlockKartMaterial(index);
+    ChangeDisplayWheels(index, tires, tiresLocked);
+}
+
 void PreviewStage::LockAllCharacter() {
     lockedCharacters.assign(allCharacters.size(), true);
     lockedCharacters.front() = false;
@@ -207,11 +219,12 @@ void PreviewStage::ChangeDisplaySticker(ESticker sticker, StickerPosition side) 
 }
 
 Routine PreviewStage::PlaceSticker(Ref<KartReferences> kart, ESticker sticker, StickerPosition side) {
+    const int removedBefore = removals[side];
     customizeParticles->Play();
     co_await RealSeconds(kBurstSeconds);
     HoldStill(*kart, true);
     co_await RealSeconds(kHoldSeconds);
-    kart->ShowSticker(side, sticker);
+    if (removals[side] == removedBefore) kart->ShowSticker(side, sticker);
     co_await RealSeconds(kHoldSeconds);
     HoldStill(*kart, false);
 }
@@ -231,6 +244,7 @@ Routine PreviewStage::PlaceStickers(Ref<KartReferences> kart, KartCustomizationM
 }
 
 void PreviewStage::DisableDisplaySticker(StickerPosition side) {
+    ++removals[side];
     Kart(selectedKart).ShowSticker(side, std::nullopt);
 }
 

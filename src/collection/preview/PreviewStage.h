@@ -2,6 +2,8 @@
 // screen's raw image. Indexes follow the roster's order, and a model is made when it is first asked for.
 #pragma once
 
+#include <map>
+
 #include "collection/kart/KartCustomization.h"
 #include "engine/scene/Component.h"
 
@@ -39,6 +41,10 @@ public:
     void ChangeDisplayKart(int index);
     // `tires` is a MiniTires value, or -1 for the default ones.
     void ChangeDisplayWheels(int kartIndex, int tires, bool locked);
+
+    // One model alone on the stage. `tiresLocked` gives the tires the look of what is not owned.
+    void ShowCharacter(int index);
+    void ShowKart(int index, int tires, bool tiresLocked);
 
     void LockAllCharacter();
     void UnlockCharacterMaterial(int index);
@@ -109,6 +115,8 @@ private:
     std::vector<Ref<SceneObject>> allCharacters;
     std::vector<Ref<KartReferences>> kartObjects;
     std::vector<bool> lockedCharacters;
+    // Counts, for each side, the times that its sticker was taken off: one that was still on its way is then dropped.
+    std::map<StickerPosition, int> removals;
     Ref<RawImage> targetRawImage, previousRawImage;
     Ref<PlayerAvatar> _avatar;
 };

@@ -2,6 +2,8 @@
 
 #include "app/SceneNames.h"
 #include "app/save/DataManager.h"
+#include "collection/team/TeamOffer.h"
+#include "progression/hub/LevelManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "race/data/TeamComponents.h"
@@ -55,6 +57,9 @@ void RaceLoader::SetupRace(QuickMode quickMode, ETracks track, ETrackVariation t
     const PlayerLevelData& level = *save.levelData;
     ticket.SetPlayerLevel(level.playerLevel, level.playerXP, level.XPNextLevel(), level.lastTier);
     ticket.trackName = ticket.sceneToLoad = TracksInfo::GetTrackScene(track, trackVariation);
+
+    const LevelManager* hub = LevelManager::Instance();
+    if (quickMode == QuickMode::Campaign && hub && TeamOffer::IsDue()) return hub->teamOffer->Setup(false);
     StartRace();
 }
 

@@ -16,7 +16,7 @@ public:
     // What the routes pass that have no targets of their own.
     static constexpr float kDefaultLapTime = 60, kDefaultClockBonus = 20, kDefaultDifficulty = 0.5f;
 
-    // Ends by starting the race.
+    // Ends by starting the race, or by leaving that to the team offer.
     void SetupRace(QuickMode quickMode, ETracks track, ETrackVariation trackVariation, ERaceMode raceMode,
                    bool localGhost, float avgLap, float clockBonus, float aiDifficulty, std::string cupID,
                    int trackIndex);

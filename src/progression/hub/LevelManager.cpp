@@ -8,6 +8,7 @@
 #include "app/save/DataManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "collection/avatar/AvatarSkin.h"
+#include "collection/team/TeamOffer.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -18,6 +19,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 #include "modes/cups/CupSystem.h"
+#include "progression/rewards/UnlockingBehavior.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
@@ -54,6 +56,7 @@ void LevelManager::Describe(Schema<LevelManager>& schema) {
         .Required("coinAdPopup", &LevelManager::coinAdPopup)
         .Required("mysteryAdView", &LevelManager::mysteryAdView)
         .Required("backButton", &LevelManager::backButton)
+        .Required("teamOffer", &LevelManager::teamOffer)
         .Required("profileAccess", &LevelManager::profileAccess)
         .Required("avatarSkin", &LevelManager::avatarSkin);
     schema.Method("LevelUp", &LevelManager::LevelUp)
@@ -102,6 +105,10 @@ void LevelManager::LoadData() {
     EventManager::TriggerEvent(EZurazUdezEvent::InventoryLoaded);
     loadingData = false;
     if (!save.facebookAuthToken.empty()) GetFacebookPic();
+}
+
+void LevelManager::AvatarItemBought(const Feature& item) {
+    UpgradeManager::Instance()->SetOpenCardPackView().SetupAvatarItemBoughtView(item);
 }
 
 void LevelManager::GetPlayerLevelData() {

@@ -18,12 +18,14 @@ class Text;
 
 namespace Framework::inline Avatar {
 struct AvatarSkin;
+struct Feature;
 }
 
 namespace ZurazUdez {
 
 class CardCreator;
 class CupSystem;
+class TeamOffer;
 
 class LevelManager : public Component {
 public:
@@ -82,6 +84,8 @@ public:
     static void CountReward(Reward paid);
 
     const std::shared_ptr<AvatarSkin>& GetAvatarSkin() const { return avatarSkin; }
+    // Shows it in the reveal popup.
+    void AvatarItemBought(const Feature& item);
 
     // Card grants. Each draws and saves its cards at once; only the reveal, behind the loading overlay, takes time.
     // The free pack of the timers. It never charges.
@@ -111,6 +115,7 @@ public:
     Signal<> looksChanged;
 
     Ref<SceneObject> levelUpPopup, rateUsWindow, coinAdPopup, mysteryAdView, backButton;
+    Ref<TeamOffer> teamOffer;
     Ref<Button> profileAccess;
     Ref<Image> levelBar;
     std::shared_ptr<AudioClip> festejoClip;

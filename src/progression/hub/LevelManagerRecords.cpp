@@ -4,18 +4,8 @@
 #include "progression/hub/LevelManager.h"
 
 namespace ZurazUdez {
-namespace {
 
-// In the order of StatisticSlot.
-constexpr std::array kCounters = {
-    &PlayerStatistics::finishedRaces, &PlayerStatistics::wonRaces,        &PlayerStatistics::cupsFinished,
-    &PlayerStatistics::metersDriven,  &PlayerStatistics::totalGems,       &PlayerStatistics::totalCoins,
-    &PlayerStatistics::totalDrifts,   &PlayerStatistics::hitsByNPC,       &PlayerStatistics::hitsByPowerups,
-    &PlayerStatistics::miniJumps,     &PlayerStatistics::longJumps,       &PlayerStatistics::passedFlags,
-    &PlayerStatistics::specialCoins,  &PlayerStatistics::speedStripsused, &PlayerStatistics::barrelsBroked};
-static_assert(kCounters.size() == std::tuple_size_v<RaceStats::Statistics>);
-
-}  // namespace
+static_assert(kStatisticCounters.size() == std::tuple_size_v<RaceStats::Statistics>);
 
 void LevelManager::SetPlayerData(std::shared_ptr<PlayerLevelData> data) {
     playerLevelData = std::move(data);
@@ -74,9 +64,9 @@ void LevelManager::SetWSCPlayerEntry(WSC_PlayerEntry entry) {
 
 void LevelManager::SetPlayerStatistics(const RaceStats::Statistics& raceStatistics) {
     PlayerStatistics& lifetime = *DataManager::LocalData().playerStatistics;
-    for (size_t slot = 0; slot < kCounters.size(); ++slot) {
-        int& counter = lifetime.*kCounters[slot];
-        const bool isTotal = kCounters[slot] == &PlayerStatistics::cupsFinished;
+    for (size_t slot = 0; slot < kStatisticCounters.size(); ++slot) {
+        int& counter = lifetime.*kStatisticCounters[slot];
+        const bool isTotal = kStatisticCounters[slot] == &PlayerStatistics::cupsFinished;
         if (raceStatistics[slot] != 0) counter = raceStatistics[slot] + (isTotal ? 0 : counter);
     }
     ServerManager::SaveGame();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "collection/cards/Roster.h"
+
 namespace ZurazUdez {
 
 struct PlayerTeam {
@@ -11,7 +13,16 @@ struct PlayerTeam {
     std::string kartID = "200";
     std::string tiresID = "300";
 
+    std::string& IdOf(CardType kind) { return this->*MemberFor(kind); }
+    const std::string& IdOf(CardType kind) const { return this->*MemberFor(kind); }
+
     bool operator==(const PlayerTeam&) const = default;
+
+private:
+    static std::string PlayerTeam::*MemberFor(CardType kind) {
+        if (kind == CardType::Character) return &PlayerTeam::characterID;
+        return kind == CardType::Kart ? &PlayerTeam::kartID : &PlayerTeam::tiresID;
+    }
 };
 
 }  // namespace ZurazUdez

@@ -32,10 +32,7 @@ const std::vector<TeamComponents::Entry>& TeamComponents::OfKind(CardType kind) 
 }
 
 const TeamComponents::Entry& TeamComponents::Equipped(const PlayerTeam& team, CardType kind) const {
-    const std::string& id = kind == CardType::Character ? team.characterID
-                            : kind == CardType::Kart    ? team.kartID
-                                                        : team.tiresID;
-    return Get(TeamPart::FromTeamId(kind, id));
+    return Get(TeamPart::FromTeamId(kind, team.IdOf(kind)));
 }
 
 }  // namespace ZurazUdez

@@ -83,6 +83,11 @@ TEST_F(PreviewStageTest, AStickerLandsOnTheKartThatItWasMeantFor) {
     stage.LoadKartStickers({{2, 9999}});
     RunSeconds(0.5f);
     EXPECT_FALSE(hasSticker(2));
+
+    stage.ChangeDisplaySticker(ESticker::Churros, StickerPosition::Back);
+    stage.DisableAllStickers();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(hasSticker(2)) << "it was taken off while on its way";
 }
 
 TEST_F(PreviewStageTest, TheLoadingPoseFollowsTheEquippedTeam) {
