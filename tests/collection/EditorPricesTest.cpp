@@ -12,7 +12,8 @@ BackendAnswer Answer(std::string body, std::string error = "") {
 }
 
 TEST_F(EditorPricesTest, AnAnswerWithoutAListIsAFailure) {
-    for (const char* body : {"", "<html>", "[]", R"({"success": 1})", R"({"success": 1, "data": {"scriptData": {"items": 3}}})"}) {
+    for (const char* body :
+         {"", "<html>", "[]", R"({"success": 1})", R"({"success": 1, "data": {"scriptData": {"items": 3}}})"}) {
         EXPECT_FALSE(AvatarItems::FromAnswer(Answer(body))) << body;
         EXPECT_FALSE(KartItems::PricesFrom(Answer(body))) << body;
     }
@@ -38,8 +39,8 @@ TEST_F(EditorPricesTest, TheBackendsTermsHoldAndAnUnlistedItemKeepsItsOwn) {
     EXPECT_EQ(terms("C", false), std::tuple(500, true, false));
     EXPECT_EQ(terms("C", true), std::tuple(500, false, false));
 
-    const auto kart = KartItems::PricesFrom(
-        Answer(R"({"data": {"scriptData": "{\"items\": [{\"shortCode\": \"Ancla\", \"price\": 3, \"active\": false}]}"}})"));
+    const auto kart = KartItems::PricesFrom(Answer(
+        R"({"data": {"scriptData": "{\"items\": [{\"shortCode\": \"Ancla\", \"price\": 3, \"active\": false}]}"}})"));
     ASSERT_TRUE(kart);
     EXPECT_EQ((KartItem{KartCustomizable::Sticker, 0}.Price(*kart)), 3);
     EXPECT_EQ((KartItem{KartCustomizable::Drift, 0}.Price(*kart)), 800);

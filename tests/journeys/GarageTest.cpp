@@ -35,7 +35,9 @@ protected:
         Log::SetSink({});
     }
 
-    void EnterMenu() { driver->Until([&] { return driver->CanReach("OpenTeam"); }, "the home screen"); }
+    void EnterMenu() {
+        driver->Until([&] { return driver->CanReach("OpenTeam"); }, "the home screen");
+    }
 
     void Restart() {
         driver->Restart();
@@ -93,8 +95,9 @@ TEST_F(Garage, WhatIsBoughtAndEquippedRacesAfterARestartAndSoDoesItsGhost) {
 
     Press({"OpenQuickRace", "ChooseTimeTrial", "PickPimbopulco", "RaceNow"});
     driver->SetAutopilot(true);
-    driver->Press("RaceResultsView/Continue", 400);
-    const auto ghost = GhostRecord::Read(DataManager::GhostFile(TrackData::Find()->track, TrackData::Find()->variation));
+    driver->Press("Continue", 400);
+    const auto ghost =
+        GhostRecord::Read(DataManager::GhostFile(TrackData::Find()->track, TrackData::Find()->variation));
     ASSERT_TRUE(ghost);
     EXPECT_EQ(std::tuple(ghost->character, ghost->kart, ghost->tires), std::tuple(11, 17, 25));
 }
@@ -105,7 +108,8 @@ TEST_F(Garage, TheTeamScreenWrapsRoundAndTradesOnlyTheCardsOfWhatItShows) {
     Press({"Equip"});
     EXPECT_EQ(Save().equippedTeam->tiresID, "-1");
 
-    Press({"PreviousOption", "PreviousOption", "TradeSpareCards", "MoreCards", "TradeChosen", "ConfirmCards", "CollectReward"});
+    Press({"PreviousOption", "PreviousOption", "TradeSpareCards", "MoreCards", "TradeChosen", "ConfirmCards",
+           "CollectReward"});
     const int sold = 12 - Inventory().TiresCards.at(0).quantity;
     EXPECT_GT(sold, 0);
     EXPECT_EQ(Save().coins, 48'250 + 20 * sold);
@@ -163,6 +167,11 @@ TEST_F(Garage, EachStepBackUndoesOneStepInAndGivesThePreviewBack) {
     EXPECT_FALSE(driver->CanReach("Tab Kart"));
     Back();
     EXPECT_EQ(BackStack::Count(), 0);
+
+    Press({"OpenCards", "CardSelector_Tulso/MoreInfo"});
+    EXPECT_TRUE(driver->Shows("Tulso") && driver->CanReach("UpgradeStats"));
+    Back();
+    Back();
 
     Press({"OpenProfile", "ProfileCustomize"});
     backTo("ProfileView");

@@ -1,4 +1,5 @@
-// An avatar item whose variants are regions of one texture. The editor does not use it: its items are a skin's features.
+// An avatar item whose variants are regions of one texture. The editor does not use it: its items are a skin's
+// features.
 #include "engine/Vocabulary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -9,10 +10,10 @@ enum class AvatarCategory { Hats, TShirts, Pants, Mouth, Hair, Glasses };
 
 struct AvatarItemVariant {
     static void Describe(Schema<AvatarItemVariant>& schema) {
-    schema.Field("id", &AvatarItemVariant::id)
-        .Field("name", &AvatarItemVariant::name)
-        .Field("color", &AvatarItemVariant::color)
-        .Field("uvCoordinates", &AvatarItemVariant::uvCoordinates);
+        schema.Field("id", &AvatarItemVariant::id)
+            .Field("name", &AvatarItemVariant::name)
+            .Field("color", &AvatarItemVariant::color)
+            .Field("uvCoordinates", &AvatarItemVariant::uvCoordinates);
     }
 
     std::string id, name;
@@ -23,17 +24,19 @@ struct AvatarItemVariant {
 class AvatarItemData : public Component {
 public:
     static void Describe(Schema<AvatarItemData>& schema) {
-    schema.Field("AvatarItemID", &AvatarItemData::AvatarItemID)
-        .Field("variantChoice", &AvatarItemData::variantChoice)
-        .Field("AvatarItemCategory", &AvatarItemData::AvatarItemCategory)
-        .Field("AvatarItemName", &AvatarItemData::AvatarItemName)
-        .Field("AvatarItemTexture", &AvatarItemData::AvatarItemTexture)
-        .Field("variants", &AvatarItemData::variants);
-    schema.Method("GenerateID", &AvatarItemData::GenerateID)
-        .Method("ChangeVariant", &AvatarItemData::ChangeVariant);
+        schema.Field("AvatarItemID", &AvatarItemData::AvatarItemID)
+            .Field("variantChoice", &AvatarItemData::variantChoice)
+            .Field("AvatarItemCategory", &AvatarItemData::AvatarItemCategory)
+            .Field("AvatarItemName", &AvatarItemData::AvatarItemName)
+            .Field("AvatarItemTexture", &AvatarItemData::AvatarItemTexture)
+            .Field("variants", &AvatarItemData::variants);
+        schema.Method("GenerateID", &AvatarItemData::GenerateID)
+            .Method("ChangeVariant", &AvatarItemData::ChangeVariant);
     }
 
-    std::string GenerateID() { return AvatarItemID = fmt::format("{}-{}", EnumName(AvatarItemCategory), AvatarItemName); }
+    std::string GenerateID() {
+        return AvatarItemID = fmt::format("{}-{}", EnumName(AvatarItemCategory), AvatarItemName);
+    }
 
     void ChangeVariant() {
         auto* renderer = GetComponent<MeshRenderer>();

@@ -5,6 +5,7 @@
 #include "app/menu/MenuManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "collection/cards/CardSelector.h"
+#include "collection/team/TeamManager.h"
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/upgrades/CardRules.h"
@@ -48,6 +49,7 @@ void CardsView::Describe(Schema<CardsView>& schema) {
     schema.Required("list", &C::list).Required("ownedText", &C::ownedText);
     schema.Required("confirmWindow", &C::confirmWindow).Required("confirmButton", &C::confirmButton);
     schema.Required("confirmText", &C::confirmText).Required("confirmFace", &C::confirmFace);
+    schema.Required("teamManager", &C::teamManager);
     schema.Method("LoadCardsView", &C::LoadCardsView).Method("ChangeFrame", &C::ChangeFrame);
 }
 
@@ -108,6 +110,7 @@ void CardsView::AddTile(TeamPart part) {
         tile.upgradeButton->onClick.Add(this, [=, this] { UnlockCard(part); });
     }
     tile.RequireComponent<Button>().onClick.Add(this, [=, this] { SelectTeam(part); });
+    tile.moreInfo->onClick.Add(this, [=, this] { GoToTeam(part); });
     tile.buyBtn->onClick.Add(
         this, [=, this] { ShowConfirmationWindow(part, TeamComponents::Instance()->Get(part)->DisplayName()); });
 }
@@ -122,10 +125,16 @@ void CardsView::MarkEquipped() {
 
 void CardsView::SelectTeam(TeamPart part) {
     PlayerTeam team = Hub().GetPlayerTeam();
-    *ByKind(part.Kind(), &team.characterID, &team.kartID, &team.tiresID) = part.TeamId();
+    team.IdOf(part.Kind()) = part.TeamId();
     Hub().SavePlayerTeam(std::move(team));
     MarkEquipped();
     list->SetVerticalNormalizedPosition(1);
+}
+
+void CardsView::GoToTeam(TeamPart part) {
+    teamManager->LoadTeamView();
+    teamManager->ChangeTab(part.Kind());
+    teamManager->GoTo(part);
 }
 
 void CardsView::ShowConfirmationWindow(TeamPart part, std::string_view name) {

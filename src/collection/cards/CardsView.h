@@ -13,6 +13,7 @@ namespace ZurazUdez {
 
 class CardFace;
 class CardSelector;
+class TeamManager;
 
 class CardsView : public Component {
 public:
@@ -24,6 +25,8 @@ public:
     void ShowCards(CardType kind);
 
     void SelectTeam(TeamPart part);
+    // Opens the team screen on it.
+    void GoToTeam(TeamPart part);
 
     // Asks whether to buy it for its price in gems; `name` is what the question calls it.
     void ShowConfirmationWindow(TeamPart part, std::string_view name);
@@ -49,6 +52,7 @@ private:
     Ref<CardSelector> cardSelector;
     Ref<SceneObject> cardsContainer, confirmWindow;
     Ref<ScrollView> list;
+    Ref<TeamManager> teamManager;
     Ref<Text> ownedText, confirmText;
     Ref<Button> confirmButton;
     Ref<CardFace> confirmFace;

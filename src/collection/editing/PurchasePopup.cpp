@@ -12,8 +12,7 @@ void PurchasePopup::Describe(Schema<PurchasePopup>& schema) {
         .Required("confirmationName", &PurchasePopup::confirmationName)
         .Required("confirmationPrice", &PurchasePopup::confirmationPrice)
         .Required("paymentReason", &PurchasePopup::paymentReason);
-    schema.Method("Buy", &PurchasePopup::Buy)
-        .Method("HideConfirmationPopup", &PurchasePopup::HideConfirmationPopup);
+    schema.Method("Buy", &PurchasePopup::Buy).Method("HideConfirmationPopup", &PurchasePopup::HideConfirmationPopup);
 }
 
 void PurchasePopup::ShowConfirmationPopup(const ItemButton& item, std::string_view name, std::function<void()> onPaid) {

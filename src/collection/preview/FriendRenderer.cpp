@@ -9,8 +9,7 @@ const Registered<FriendRenderer> registered;
 
 void FriendRenderer::Describe(Schema<FriendRenderer>& schema) {
     schema.Inherit<PreviewStage>();
-    schema.Field("avatarPosition", &FriendRenderer::avatarPosition)
-        .Field("avatarYaw", &FriendRenderer::avatarYaw);
+    schema.Field("avatarPosition", &FriendRenderer::avatarPosition).Field("avatarYaw", &FriendRenderer::avatarYaw);
 }
 
 void FriendRenderer::OnCreate() {

@@ -35,7 +35,8 @@ void ProfileView::LoadProfileView() {
 void ProfileView::LoadStatistics() {
     const PlayerStatistics& playerStatistics = *DataManager::LocalData().playerStatistics;
     for (size_t row = 0; row < kStatisticCounters.size(); ++row) {
-        statsContainer->Children().at(row)->RequireComponent<StatisticInfo>().SetPoints(playerStatistics.*kStatisticCounters[row]);
+        statsContainer->Children().at(row)->RequireComponent<StatisticInfo>().SetPoints(playerStatistics.*
+                                                                                        kStatisticCounters[row]);
     }
 }
 

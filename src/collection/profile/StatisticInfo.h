@@ -10,8 +10,7 @@ namespace ZurazUdez {
 class StatisticInfo : public Component {
 public:
     static void Describe(Schema<StatisticInfo>& schema) {
-    schema.Required("icon", &StatisticInfo::icon)
-        .Required("points", &StatisticInfo::points);
+        schema.Required("icon", &StatisticInfo::icon).Required("points", &StatisticInfo::points);
     }
 
     void SetPoints(int count) { points->SetText(std::to_string(count)); }

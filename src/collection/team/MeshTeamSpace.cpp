@@ -1,5 +1,5 @@
-// The area of the team screen in which a finger spins the preview. The avatar, the characters and the karts stand on one
-// turntable, so one rotator serves them all.
+// The area of the team screen in which a finger spins the preview. The avatar, the characters and the karts stand on
+// one turntable, so one rotator serves them all.
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "framework/ui/widgets/RotateSelected.h"
 

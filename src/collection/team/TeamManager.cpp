@@ -64,7 +64,8 @@ EAnalyticsEvent_Team UnlockEventOf(CardType kind) {
 
 bool IsAdvertDue() {
     using namespace PreferenceKeys;
-    return Prefs().GetInt(kTwoDays) == kAdvertDay && Prefs().GetInt(kPurchases) == 0 && Prefs().GetInt(kAdsWatched) == 0;
+    return Prefs().GetInt(kTwoDays) == kAdvertDay && Prefs().GetInt(kPurchases) == 0 &&
+           Prefs().GetInt(kAdsWatched) == 0;
 }
 
 void SaveCollection() {
@@ -262,7 +263,8 @@ void TeamManager::UnlockCard() {
 
 void TeamManager::UpgradeCard() {
     if (!FindCard(*Hub().GetPlayerInventory(), shown)) return;
-    UpgradeManager::Instance()->SetUpgradesCount(shown, [this, part = shown](EStat stat) { ConfirmUpgrade(part, stat); });
+    UpgradeManager::Instance()->SetUpgradesCount(shown,
+                                                 [this, part = shown](EStat stat) { ConfirmUpgrade(part, stat); });
 }
 
 void TeamManager::ConfirmUpgrade(TeamPart upgradeableItem, EStat stat) {

@@ -19,10 +19,10 @@ constexpr std::string_view kTimer = "premiumAd";
 constexpr float kSecondsBetweenOffers = 86'400;
 
 bool IsNeverLent(TeamPart part) {
-    const auto excluded = std::to_array<TeamPart>({MiniCharacters::Avatar, MiniCharacters::Zorbetto,
-                                                   MiniCharacters::SanValentinTulso, MiniKarts::Avatar, MiniKarts::Zorbetto,
-                                                   MiniKarts::SanValentin, MiniTires::Default, MiniTires::Avatar,
-                                                   MiniTires::Zorbetto, MiniTires::SanValentin});
+    const auto excluded =
+        std::to_array<TeamPart>({MiniCharacters::Avatar, MiniCharacters::Zorbetto, MiniCharacters::SanValentinTulso,
+                                 MiniKarts::Avatar, MiniKarts::Zorbetto, MiniKarts::SanValentin, MiniTires::Default,
+                                 MiniTires::Avatar, MiniTires::Zorbetto, MiniTires::SanValentin});
     return std::ranges::count(excluded, part) > 0;
 }
 
@@ -127,7 +127,8 @@ void TeamOffer::StartRace() {
     root->SetActive(false);
     TimersManager::Instance()->StartTimer(kTimer, kSecondsBetweenOffers);
     if (std::ranges::none_of(slots, &Slot::isLent)) {
-        AnalyticsManager::ReportAnalyticsEvent_Ads(EAnalyticsEvent_Ads::Ads_AdPremium_Cancelled, {{"watchedAd", "false"}});
+        AnalyticsManager::ReportAnalyticsEvent_Ads(EAnalyticsEvent_Ads::Ads_AdPremium_Cancelled,
+                                                   {{"watchedAd", "false"}});
     }
     RaceLoader::Instance()->StartRace();
 }

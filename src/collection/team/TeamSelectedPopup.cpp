@@ -8,12 +8,11 @@ namespace ZurazUdez {
 class TeamSelectedPopup : public Component {
 public:
     static void Describe(Schema<TeamSelectedPopup>& schema) {
-    schema.Required("root", &TeamSelectedPopup::root)
-        .Required("characterIcon", &TeamSelectedPopup::characterIcon)
-        .Required("kartIcon", &TeamSelectedPopup::kartIcon)
-        .Required("tiresIcon", &TeamSelectedPopup::tiresIcon);
-    schema.Method("Setup", &TeamSelectedPopup::Setup)
-        .Method("Close", &TeamSelectedPopup::Close);
+        schema.Required("root", &TeamSelectedPopup::root)
+            .Required("characterIcon", &TeamSelectedPopup::characterIcon)
+            .Required("kartIcon", &TeamSelectedPopup::kartIcon)
+            .Required("tiresIcon", &TeamSelectedPopup::tiresIcon);
+        schema.Method("Setup", &TeamSelectedPopup::Setup).Method("Close", &TeamSelectedPopup::Close);
     }
 
     void Setup() {

@@ -3,9 +3,9 @@
 #include "app/SceneNames.h"
 #include "app/save/DataManager.h"
 #include "collection/team/TeamOffer.h"
-#include "progression/hub/LevelManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
+#include "progression/hub/LevelManager.h"
 #include "race/data/TeamComponents.h"
 #include "race/track/TracksInfo.h"
 

@@ -19,7 +19,7 @@ class Text;
 namespace Framework::inline Avatar {
 struct AvatarSkin;
 struct Feature;
-}
+}  // namespace Framework::inline Avatar
 
 namespace ZurazUdez {
 

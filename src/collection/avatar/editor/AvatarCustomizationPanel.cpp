@@ -35,7 +35,7 @@ PlayerInventory& Inventory() {
 void SortButtonsByPrice(SceneObject& list, bool hasEmptyChoice) {
     std::vector<CustomizationButton*> buttons = list.GetComponentsInChildren<CustomizationButton>();
     std::ranges::stable_sort(buttons, {}, &ItemButton::GetPrice);
-    for (int place = 0; CustomizationButton* button : buttons) {
+    for (int place = 0; CustomizationButton * button : buttons) {
         button->Object().SetSiblingIndex(button->Featured() ? hasEmptyChoice : place);
         ++place;
     }
@@ -233,7 +233,8 @@ void AvatarCustomizationPanel::ProcessPurchase() {
 bool AvatarCustomizationPanel::CheckIfCanSave() const {
     for (int index = 0; index < std::ssize(avatar->skin().features); ++index) {
         if (OwnsWornItem(index)) continue;
-        Log::Debug("Can't save because {} - {} isn't in your closet", FeatureAt(index).slotName, WornItem(index).displayName);
+        Log::Debug("Can't save because {} - {} isn't in your closet", FeatureAt(index).slotName,
+                   WornItem(index).displayName);
         return false;
     }
     return true;

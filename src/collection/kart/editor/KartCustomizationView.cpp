@@ -41,7 +41,8 @@ StickerPosition SideOf(KartTab tab) {
 }
 
 const std::string& KindName(KartItem item) {
-    return Localization::GetLocalizedString(item.kind == KartCustomizable::Drift ? "KART_DRIFT" : "KART_STICKER", "GARAGE");
+    return Localization::GetLocalizedString(item.kind == KartCustomizable::Drift ? "KART_DRIFT" : "KART_STICKER",
+                                            "GARAGE");
 }
 
 }  // namespace
@@ -167,7 +168,7 @@ void KartCustomizationView::LoadButtons() {
     for (const KartItem item : KartItem::All(kind)) add(item)->SetInfo(item, item.Price(customizablesPrices));
 
     std::ranges::stable_sort(buttons, {}, &ItemButton::GetPrice);
-    for (int place = 0; KartCustomizationButton* button : buttons) button->Object().SetSiblingIndex(place++);
+    for (int place = 0; KartCustomizationButton * button : buttons) button->Object().SetSiblingIndex(place++);
     list->SetVerticalNormalizedPosition(1);
     ToggleBuyButton();
 }
@@ -187,7 +188,8 @@ void KartCustomizationView::ShowPreview() {
     } else {
         stage.ChangeDisplaySticker(static_cast<ESticker>(item.index), SideOf(currentTab));
     }
-    if (item.IsOwned() && item.index != kartCustomization.GetOr(KeyOf(currentTab))) equippedSelection[currentTab] = item.Code();
+    if (item.IsOwned() && item.index != kartCustomization.GetOr(KeyOf(currentTab)))
+        equippedSelection[currentTab] = item.Code();
 }
 
 void KartCustomizationView::ToggleBuyButton() {
@@ -214,8 +216,8 @@ void KartCustomizationView::ProcessPurchase(KartItem item) {
     AnalyticsManager::ReportAnalyticsEvent_Customization(
         item.kind == KartCustomizable::Drift ? T_KartCustomize_DriftParticles_Buyed : T_KartCustomize_Sticker_Buyed,
         {{"item", item.Code()}});
-    UpgradeManager::Instance()->GenericCelebration(item.Icon(), KindName(item),
-                                                   ToUpper(Localization::GetLocalizedString("AVATAR_BOUGHT", "AVATAR")));
+    UpgradeManager::Instance()->GenericCelebration(
+        item.Icon(), KindName(item), ToUpper(Localization::GetLocalizedString("AVATAR_BOUGHT", "AVATAR")));
     ShowPreview();
     ReloadTab();
 }

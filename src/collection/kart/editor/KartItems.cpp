@@ -7,7 +7,8 @@
 namespace ZurazUdez {
 
 std::vector<KartItem> KartItem::All(KartCustomizable kind) {
-    const int count = kind == KartCustomizable::Drift ? DriftParticlesData::Instance()->Count() : KartStickerData::Instance()->Count();
+    const int count = kind == KartCustomizable::Drift ? DriftParticlesData::Instance()->Count()
+                                                      : KartStickerData::Instance()->Count();
     std::vector<KartItem> items;
     for (int index = 0; index < count; ++index) items.push_back({kind, index});
     return items;
@@ -22,16 +23,19 @@ void KartItem::AddToVault() const {
 }
 
 std::string KartItem::Code() const {
-    return std::string(kind == KartCustomizable::Drift ? EnumName(static_cast<DriftSkin>(index)) : EnumName(static_cast<ESticker>(index)));
+    return std::string(kind == KartCustomizable::Drift ? EnumName(static_cast<DriftSkin>(index))
+                                                       : EnumName(static_cast<ESticker>(index)));
 }
 
 const std::shared_ptr<const Sprite>& KartItem::Icon() const {
-    return kind == KartCustomizable::Drift ? DriftParticlesData::Instance()->GetThumbnail(index) : KartStickerData::Instance()->GetSprite(index);
+    return kind == KartCustomizable::Drift ? DriftParticlesData::Instance()->GetThumbnail(index)
+                                           : KartStickerData::Instance()->GetSprite(index);
 }
 
 int KartItem::Price(const KartPrices& prices) const {
     if (const int* listed = prices.Find(Code())) return *listed;
-    return kind == KartCustomizable::Drift ? DriftParticlesData::Instance()->GetPrice(index) : KartStickerData::Instance()->GetPrice(index);
+    return kind == KartCustomizable::Drift ? DriftParticlesData::Instance()->GetPrice(index)
+                                           : KartStickerData::Instance()->GetPrice(index);
 }
 
 std::optional<KartPrices> KartItems::PricesFrom(const BackendAnswer& answer) {
