@@ -19,7 +19,7 @@ void LootboxView::PackInfo::Describe(Schema<PackInfo>& schema) {
 
 void LootboxView::Describe(Schema<LootboxView>& schema) {
     using L = LootboxView;
-    schema.Required("root", &L::root).Required("continueButton", &L::continueButton).Required("tapHint", &L::tapHint);
+    schema.Required("root", &L::root).Required("continueButton", &L::continueButton).Required("touchArea", &L::touchArea);
     schema.Required("cardPrefab", &L::cardPrefab).Required("spawnedCardsContainer", &L::spawnedCardsContainer);
     schema.Required("cardPack", &L::cardPack).Required("cardPackCut", &L::cardPackCut);
     schema.Required("cardsLeft", &L::cardsLeft).Required("packsInfo", &L::packsInfo);
@@ -98,7 +98,8 @@ void LootboxView::RevealNext() {
 
 void LootboxView::ShowWhatIsLeft() {
     cardsLeft->SetNumber(static_cast<int64_t>(cardsToSpawn.size() - indexToSpawn));
-    tapHint->SetActive(!IsEmptied());
+    cardsLeft->Object().Parent()->SetActive(!IsEmptied());
+    touchArea->SetActive(!IsEmptied());
 }
 
 void LootboxView::Finish() {

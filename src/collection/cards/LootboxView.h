@@ -44,7 +44,7 @@ private:
     void ShowWhatIsLeft();
     bool IsEmptied() const { return indexToSpawn >= cardsToSpawn.size(); }
 
-    Ref<SceneObject> root, spawnedCardsContainer, continueButton, tapHint;
+    Ref<SceneObject> root, spawnedCardsContainer, continueButton, touchArea;
     Ref<LootboxCard> cardPrefab, newestCard;
     // The pack, and the strip that is torn off it.
     Ref<Image> cardPack, cardPackCut;

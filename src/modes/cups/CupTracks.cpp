@@ -6,6 +6,7 @@
 #include "modes/cups/TrackObj.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/hub/TeamIcons.h"
+#include "progression/packs/TimeManager.h"
 #include "race/track/TrackPicture.h"
 #include "race/track/TracksInfo.h"
 
@@ -40,8 +41,9 @@ void CupSystem::OpenCup(int cup) {
 void CupSystem::CloseCup() {
     CloseTrackInfo();
     trackView->SetActive(false);
-    for (SceneObject* shown : {cardPackTimer, menuButtonsBar}) shown->SetActive(true);
+    menuButtonsBar->SetActive(true);
     adForCoins->SetActive(adForCoinsActive);
+    TimeManager::Instance()->LoadTimers();
     DestroyTrackCards();
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 const Registered<TimeManager> registered;
 
+constexpr std::string_view kCountdown = "DecreaseTime";
 constexpr float kTickSeconds = 1;
 constexpr float kReminderDelay = 10'800;
 // The tutorial's own pack is opened for coins.
@@ -42,11 +43,9 @@ void TimeManager::Describe(Schema<TimeManager>& schema) {
 }
 
 void TimeManager::OnFocus(bool hasFocus) {
-    if (hasFocus) {
-        LoadTimers();
-    } else {
-        StopCountdown();
-    }
+    StopCountdown();
+    // The save has just been read again. The button stays as it is: a screen may have hidden it.
+    if (hasFocus) StartRoutine(DecreaseTime(kTickSeconds), kCountdown);
 }
 
 void TimeManager::LoadTimers() {
@@ -84,11 +83,11 @@ void TimeManager::Resume(float delay) {
     StopCountdown();
     cardPackObject->onClick.Clear();
     cardPackObject->Object().SetActive(Timers().HasPack());
-    StartRoutine(DecreaseTime(delay), "DecreaseTime");
+    StartRoutine(DecreaseTime(delay), kCountdown);
 }
 
 void TimeManager::StopCountdown() {
-    StopRoutine("DecreaseTime");
+    StopRoutine(kCountdown);
 }
 
 Routine TimeManager::DecreaseTime(float delay) {
