@@ -110,7 +110,7 @@ TEST_F(Cards, ThreeTimersAndTheQueueHoldAcrossRestarts) {
 TEST_F(Cards, ARunningPackOpensForOneAdvertAndThenForCoins) {
     for (int pack = 0; pack < 3; ++pack) EarnPack();
     const int coins = Save().coins, cards = AllHeld();
-    PressTwice(kTimer);
+    driver.Press(kTimer);
     EXPECT_EQ(OpenPack(), 3);
     EXPECT_EQ(Save().coins, coins);
 
@@ -165,8 +165,8 @@ TEST_F(Cards, AreUpgradedUnlockedBoughtAndEquipped) {
 
 TEST_F(Cards, ATradeNeverOffersMoreThanIsHeld) {
     std::vector<std::pair<int, int>> trades;
-    UpgradeManager::Instance()->TradeCards(MiniCharacters::Tessamar,
-                                           [&](int coins, const Card&, int count) { trades.emplace_back(coins, count); });
+    UpgradeManager::Instance()->TradeCards(
+        MiniCharacters::Tessamar, [&](int coins, const Card&, int count) { trades.emplace_back(coins, count); });
     Press({"FewerCards"});
     EXPECT_FALSE(driver.CanReach("TradeChosen"));
     Press({"MoreCards", "MoreCards", "MoreCards", "MoreCards", "TradeChosen"});

@@ -19,7 +19,9 @@ void LootboxView::PackInfo::Describe(Schema<PackInfo>& schema) {
 
 void LootboxView::Describe(Schema<LootboxView>& schema) {
     using L = LootboxView;
-    schema.Required("root", &L::root).Required("continueButton", &L::continueButton).Required("touchArea", &L::touchArea);
+    schema.Required("root", &L::root)
+        .Required("continueButton", &L::continueButton)
+        .Required("touchArea", &L::touchArea);
     schema.Required("cardPrefab", &L::cardPrefab).Required("spawnedCardsContainer", &L::spawnedCardsContainer);
     schema.Required("cardPack", &L::cardPack).Required("cardPackCut", &L::cardPackCut);
     schema.Required("cardsLeft", &L::cardsLeft).Required("packsInfo", &L::packsInfo);
