@@ -23,5 +23,9 @@ constexpr std::string_view kPurchases = "Purchases";
 constexpr std::string_view kTwoDays = "TwoDays";
 // "true" once the player has gone to rate the game.
 constexpr std::string_view kRateUs = "RateUs";
+// The arcade series' next race, from 0.
+constexpr std::string_view kArcadeCurrentRace = "Arcade_CurrentRace";
+// The finished arcade series whose prize is due.
+constexpr std::string_view kPreviousArcadeID = "PreviousArcadeID";
 
 }  // namespace ZurazUdez::PreferenceKeys

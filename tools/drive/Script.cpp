@@ -5,6 +5,7 @@
 
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
@@ -232,7 +233,13 @@ Json Script::Drop(Words& words) {
 
 Json Script::Clock(Words& words) {
     using namespace std::chrono;
-    WallClock::Advance(round<microseconds>(duration<double>(words.TakeNumber())));
+    if (const auto day = ParseEnum<DayOfWeek>(words.Peek())) {
+        words.Take();
+        const auto tomorrow = floor<days>(WallClock::Now()) + days(1);
+        WallClock::Set(tomorrow + (weekday(static_cast<unsigned>(*day)) - weekday(tomorrow)) + 10h);
+    } else {
+        WallClock::Advance(round<microseconds>(duration<double>(words.TakeNumber())));
+    }
     return Done();
 }
 

@@ -35,6 +35,14 @@ Json BackendAnswer::ScriptData() const {
     return data.is_string() ? Engine::ParseJson(JsonText(data)) : data;
 }
 
+void BackendAnswer::LogNoResult(std::string_view failure) const {
+    if (Refused()) {
+        Engine::Log::Debug("<color=yellow>{}</color>", Message());
+    } else {
+        Engine::Log::Warning("{}: {}", failure, Problem());
+    }
+}
+
 void BackendAnswer::LogBody() const {
     Engine::Log::Debug("<color=green>RESPONSE =></color>\n{}", body);
 }

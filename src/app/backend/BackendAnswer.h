@@ -22,6 +22,10 @@ struct BackendAnswer : Services::HttpResponse {
 
     // Ok(), and "success" is an integer other than 0.
     bool Succeeded() const { return Ok() && JsonInt(At({"success"})).value_or(0) != 0; }
+    // A sound answer whose "success" is 0.
+    bool Refused() const { return Ok() && JsonInt(At({"success"})) == 0; }
+    // Why it could not be used, for the log.
+    std::string_view Problem() const { return Ok() ? std::string_view("The answer makes no sense.") : error; }
     bool IsNotFound() const { return status == 404; }
     std::string Message() const { return TextAt({"message"}); }
 
@@ -32,6 +36,8 @@ struct BackendAnswer : Services::HttpResponse {
 
     // As a debug line. Never for an answer that carries a token, an id or a download address.
     void LogBody() const;
+    // A refusal's message as a debug line; else a warning that starts with `failure`.
+    void LogNoResult(std::string_view failure) const;
 
     // Null when the body is no JSON.
     Engine::Json json;

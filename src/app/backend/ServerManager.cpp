@@ -185,10 +185,9 @@ Routine ServerManager::SendArcadePoints(int pts, std::string arcadeID, int track
     answer.LogBody();
     AnalyticsManager::ReportAnalyticsEvent_Arcade(EAnalyticsEvent_Arcade::Arcade_Points, {{"racePoints", pts}});
 
-    constexpr std::string_view kRaceKey = "Arcade_CurrentRace";
-    const int raced = Prefs().GetInt(kRaceKey);
+    const int raced = Prefs().GetInt(PreferenceKeys::kArcadeCurrentRace);
     const int next = raced < trackCount - 1 ? raced + 1 : 0;
-    Prefs().SetInt(kRaceKey, next);
+    Prefs().SetInt(PreferenceKeys::kArcadeCurrentRace, next);
     AnalyticsManager::ReportAnalyticsEvent_Arcade(EAnalyticsEvent_Arcade::Arcade_RaceProgress,
                                                   {{"Arcade_Progress", fmt::format("{}/{}", next, trackCount)}});
 }

@@ -14,15 +14,15 @@ const Registered<LoadingScene> registered;
 constexpr float kPauseSeconds = 0.5f;
 constexpr float kUnloadingAlpha = 0.3333f;
 
-bool EndsArcadeRace(const TrackData& ticket) {
-    return ticket.cupID == kArcadeCupID && ticket.raceStats && ticket.raceStats->finished;
-}
-
 }  // namespace
 
 void LoadingScene::Describe(Schema<LoadingScene>& schema) {
     schema.Required("loadingScreen", &LoadingScene::loadingScreen);
     schema.Method("LoadTrackAsync", &LoadingScene::LoadTrackAsync);
+}
+
+bool LoadingScene::EndsArcadeRace(const TrackData& ticket) {
+    return ticket.cupID == kArcadeCupID && ticket.raceStats && ticket.raceStats->finished;
 }
 
 void LoadingScene::OnStart() {

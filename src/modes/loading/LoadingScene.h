@@ -8,10 +8,13 @@
 namespace ZurazUdez {
 
 class LoadingManager;
+class TrackData;
 
 class LoadingScene : public Component {
 public:
     static void Describe(Schema<LoadingScene>& schema);
+
+    static bool EndsArcadeRace(const TrackData& ticket);
 
     // It starts by itself, except after an arcade race: then the arcade's leaderboard calls it by name.
     Routine LoadTrackAsync();

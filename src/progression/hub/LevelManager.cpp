@@ -18,8 +18,10 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
+#include "modes/arcade/ArcadeMode_Manager.h"
 #include "modes/cups/CupSystem.h"
 #include "progression/rewards/UnlockingBehavior.h"
+#include "progression/championship/WSC_Manager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
@@ -47,6 +49,7 @@ bool CameFrom(std::string_view route) {
 
 void LevelManager::Describe(Schema<LevelManager>& schema) {
     schema.Required("cupSystem", &LevelManager::cupSystem)
+        .Required("wSC_Manager", &LevelManager::wSC_Manager)
         .Required("levelText", &LevelManager::levelText)
         .Required("levelBar", &LevelManager::levelBar)
         .Required("levelUpPopup", &LevelManager::levelUpPopup)
@@ -86,10 +89,23 @@ void LevelManager::OnStart() {
     }
 
     LoadData();
+    CheckIfJustRaced();
+    CheckEvents();
     EventManager::StartListening(EZurazUdezEvent::PlayerLevelUp, this, &LevelManager::OpenLevelUpPopup);
     EventManager::StartListening(EZurazUdezEvent::LanguageChanged, this, &LevelManager::ReloadsAllTexts);
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::Events, true);
     CheckDynamicOpen();
+}
+
+void LevelManager::CheckIfJustRaced() {
+    if (!CameFrom("WSC")) return;
+    const std::shared_ptr<RaceStats>& race = TrackData::Find()->raceStats;
+    wSC_Manager->LoadEventsView(race && race->finished);
+}
+
+void LevelManager::CheckEvents() {
+    wSC_Manager->GetWSCID();
+    ArcadeMode_Manager::Instance()->GetArcadeID();
 }
 
 void LevelManager::LoadData() {
@@ -174,11 +190,16 @@ Routine LevelManager::OpenLevelUpPopupPls() {
     newLevelText->SetText(std::to_string(GetPlayerLevel() + 1));
 }
 
-void LevelManager::GetNextTier() {
-    const Reward reward{GetPlayerLevel() == 1 ? kFirstLevelCoins : Random().Int(kLeastLevelCoins, kMostLevelCoins + 1),
+Reward LevelManager::PayLevelCoins(int level) {
+    const Reward reward{level == 1 ? kFirstLevelCoins : Random().Int(kLeastLevelCoins, kMostLevelCoins + 1),
                         CurrencyType::Coins};
     EconomyManager::AddCurrency(reward.currency, reward.quantity, "Level Up");
     CountReward(reward);
+    return reward;
+}
+
+void LevelManager::GetNextTier() {
+    const Reward reward = PayLevelCoins(GetPlayerLevel());
     UpgradeManager::Instance()->RewardCurrency(reward.currency, reward.quantity);
     levelUpPopup->SetActive(false);
 }

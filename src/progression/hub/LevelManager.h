@@ -26,6 +26,7 @@ namespace ZurazUdez {
 class CardCreator;
 class CupSystem;
 class TeamOffer;
+class WSC_Manager;
 
 class LevelManager : public Component {
 public:
@@ -51,6 +52,8 @@ public:
     void LevelUp();
     // The level-up popup's button: pays the level's coins.
     void GetNextTier();
+    // The coins for having reached that level.
+    static Reward PayLevelCoins(int level);
 
     // Change what these give in place, then hand it back or call the matching save.
     const std::shared_ptr<PlayerLevelData>& PlayerData() const { return playerLevelData; }
@@ -124,6 +127,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void CheckIfJustRaced();
+    void CheckEvents();
     void GetPlayerLevelData();
     void SetInventoryData();
     void UpdateLevelBar();
@@ -140,6 +145,7 @@ private:
     Routine RevealGrant(PackType look, float delay);
 
     Ref<CupSystem> cupSystem;
+    Ref<WSC_Manager> wSC_Manager;
     Ref<Text> levelText, newLevelText;
     std::shared_ptr<AvatarSkin> avatarSkin;
     bool loadingData = true;

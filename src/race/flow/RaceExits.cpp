@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "framework/pooling/PoolManager.h"
+#include "modes/arcade/ArcadeMode_Manager.h"
 #include "modes/ghost/GhostKart.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
@@ -21,8 +22,9 @@ namespace {
 constexpr float kExitDelay = 0.5f;
 constexpr std::array kAdvertOutcomes{EZurazUdezEvent::InterstitialAdFinish, EZurazUdezEvent::InterstitialAdError};
 
-std::string SceneAfterRace(const TrackData&) {
-    return std::string(kMainMenuScene);
+std::string SceneAfterRace(const TrackData& ticket) {
+    const auto next = ticket.cupID == kArcadeCupID ? ArcadeMode_Manager::NextRace() : std::nullopt;
+    return next ? next->track.Scene() : std::string(kMainMenuScene);
 }
 
 }  // namespace
