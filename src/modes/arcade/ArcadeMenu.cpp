@@ -53,7 +53,8 @@ Routine ArcadeMenu::AwaitSeries() {
 void ArcadeMenu::ShowSeries() {
     if (currentDate) {
         for (Text* label : {homeTimeRemaining, timeRemaining}) {
-            label->SetText(Localization::GetLocalizedString("EVENTS_ENDS", "EVENTS") + Arcade::TimeLeftText(*currentDate));
+            label->SetText(Localization::GetLocalizedString("EVENTS_ENDS", "EVENTS") +
+                           Arcade::TimeLeftText(*currentDate));
             label->Object().Parent()->SetActive(true);
         }
     }
@@ -92,7 +93,8 @@ void ArcadeMenu::CollectReward() {
 void ArcadeMenu::StartRace() {
     const auto next = ArcadeMode_Manager::NextRace();
     if (!next) {
-        return ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_SERVER", "ERRORS"), false);
+        return ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_SERVER", "ERRORS"),
+                                                      false);
     }
     next->track.Race(QuickMode::Arcade, kArcadeCupID, next->index);
     AnalyticsManager::ReportAnalyticsEvent_Arcade(Arcade_PlayArcade, {{"Arcade_PlayArcade", 1}});

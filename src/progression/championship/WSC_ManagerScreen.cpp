@@ -151,7 +151,10 @@ void WSC_Manager::ShowWeekend() {
     const bool isOpen = Championship::IsWeekendRaceOpen(entry, Today());
     const bool isDone = entry.requirements[index].raced;
     weeklyTracks[index].track.ShowIn(*weekendPicture, *weekendTrackName);
-    homeDay->SetInformation(weeklyTracks[index], {isDone ? DayState::Done : isOpen ? DayState::Open : DayState::Blocked},
+    homeDay->SetInformation(weeklyTracks[index],
+                            {isDone   ? DayState::Done
+                             : isOpen ? DayState::Open
+                                      : DayState::Blocked},
                             false);
     raceWeekend->Object().SetActive(!sunday.raced && IsEntryCurrent());
     SetRaceButton(*raceWeekend, isOpen);
