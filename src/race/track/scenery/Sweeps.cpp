@@ -15,6 +15,14 @@ float PictureRow(float shareOfHeight) {
     return LerpUnclamped(1 - kPictureMargin, kPictureMargin, shareOfHeight);
 }
 
+// A painted backdrop is neither lit nor fogged.
+void AddPaintedBand(SceneryBatch& batch, const std::vector<RailPoint>& from, const std::vector<RailPoint>& to, Coat coat) {
+    coat.fog = false;
+    Mesh mesh;
+    AddBand(mesh, from, to, {.glow = 1});
+    batch.AddBackdrop(std::move(mesh), coat);
+}
+
 }  // namespace
 
 bool Applies(const RoadRule& rule, const Road& road, float distance, float side) {
@@ -71,27 +79,22 @@ void AddSweep(SceneryBatch& batch, const Road& road, const SweepRule& rule) {
 
 void AddHorizonRing(SceneryBatch& batch, const HorizonRing& ring) {
     constexpr int kSides = 32;
-    std::vector<RailPoint> bottom, top, rim, hub;
+    std::vector<RailPoint> bottom, top;
     for (int i = 0; i <= kSides; ++i) {
         const float share = static_cast<float>(i) / kSides;
         const Vec3 place = AngleAxis(360 * share, kUp) * kForward * ring.radius;
         bottom.push_back({place + kUp * ring.bottom, {share * ring.repeats, PictureRow(0)}, ring.coat.color});
         top.push_back({place + kUp * ring.top, {share * ring.repeats, PictureRow(1)}, ring.coat.color});
-        rim.push_back({top.back().position, {}, ring.ceiling.value_or(Color())});
-        hub.push_back({kUp * ring.top, {}, rim.back().color});
     }
-
-    // It is a painted backdrop: neither lit nor fogged.
-    constexpr Finish kAsPainted{.glow = 1};
-    Coat coat = ring.coat;
-    coat.fog = false;
-    Mesh wall;
-    AddBand(wall, top, bottom, kAsPainted);
-    batch.AddBackdrop(std::move(wall), coat);
+    AddPaintedBand(batch, top, bottom, ring.coat);
     if (!ring.ceiling) return;
-    Mesh lid;
-    AddBand(lid, hub, rim, kAsPainted);
-    batch.AddBackdrop(std::move(lid), {.fog = false});
+
+    const auto overhead = [&](Vec3 point) {
+        return RailPoint{point, Vec2(point.x, point.z) / ring.ceiling->length, ring.ceiling->color};
+    };
+    std::vector<RailPoint> rim;
+    for (const RailPoint& point : top) rim.push_back(overhead(point.position));
+    AddPaintedBand(batch, std::vector(rim.size(), overhead(kUp * ring.top)), rim, *ring.ceiling);
 }
 
 }  // namespace ZurazUdez

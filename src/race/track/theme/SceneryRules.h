@@ -75,7 +75,7 @@ struct HorizonRing {
     float bottom = -10, top = 150;
     int repeats = 4;
     // Closes the ring above, for a world indoors.
-    std::optional<Color> ceiling;
+    std::optional<Coat> ceiling;
 };
 
 }  // namespace ZurazUdez
