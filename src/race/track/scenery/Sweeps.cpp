@@ -16,7 +16,8 @@ float PictureRow(float shareOfHeight) {
 }
 
 // A painted backdrop is neither lit nor fogged.
-void AddPaintedBand(SceneryBatch& batch, const std::vector<RailPoint>& from, const std::vector<RailPoint>& to, Coat coat) {
+void AddPaintedBand(SceneryBatch& batch, const std::vector<RailPoint>& from, const std::vector<RailPoint>& to,
+                    Coat coat) {
     coat.fog = false;
     Mesh mesh;
     AddBand(mesh, from, to, {.glow = 1});
