@@ -36,7 +36,10 @@ void TrackScenery::BeforeDrawing() {
 }
 
 void TrackScenery::Add(const SceneryPiece& piece, SceneObject& parent) {
-    SceneObject& object = piece.object ? Instantiate(*piece.object, &parent) : SceneObject::Create("Piece", &parent);
+    // It is made in its place, since prewarmed particles are born at once.
+    SceneObject& object =
+        piece.object ? Instantiate(*piece.object, parent.Pose().TransformPoint(piece.position), piece.rotation, &parent)
+                     : SceneObject::Create("Piece", &parent);
     object.SetLayer(parent.GetLayer());
     object.Pose().SetLocal(piece.position, piece.rotation, piece.scale);
     if (piece.motion) object.AddComponent<SceneryMotion>().motion = *piece.motion;
