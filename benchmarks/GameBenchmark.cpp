@@ -105,6 +105,27 @@ void MenuFrames(benchmark::State& state, const std::string& control) {
     }
 }
 
+// The slowest of a screen's tabs, each opened for the first time and drawn once.
+void Tabs(benchmark::State& state, const std::string& opener) {
+    for (auto _ : state) {
+        Driver driver(AsVeteran());
+        GoHome(driver);
+        driver.Press(opener);
+        driver.Wait(1);
+        DrawFrame(driver);
+        double slowest = 0;
+        std::vector<ReachableControl> tabs = ReachableControls();
+        std::erase_if(tabs, [](const ReachableControl& control) { return control.object->Parent()->Name() != "Tabs"; });
+        for (const ReachableControl& control : tabs) {
+            const Stopwatch tap;
+            driver.TapAt(Driver::Flipped(control.point));
+            DrawFrame(driver);
+            slowest = std::max(slowest, tap.Seconds());
+        }
+        state.counters["open_ms"] = slowest * 1000;
+    }
+}
+
 // What the heap holds after the second round of all tracks, and after the fifth.
 void FiftyFiveRaces(benchmark::State& state) {
     for (auto _ : state) {
@@ -137,6 +158,7 @@ void AddAll() {
     for (const ReachableControl& control : ReachableControls()) {
         AddOnce("MenuFrames/" + control.object->Name(), MenuFrames, control.object->Path());
     }
+    for (const std::string opener : {"OpenTeam", "OpenAvatar", "OpenKart"}) AddOnce("Tabs/" + opener, Tabs, opener);
     AddOnce("FiftyFiveRaces", FiftyFiveRaces);
 }
 
