@@ -6,7 +6,7 @@
 #include "app/wallet/EconomyManager.h"
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/team/TeamOffer.h"
-#include "drive/Driver.h"
+#include "drive/Script.h"
 #include "engine/ui/RawImage.h"
 #include "framework/events/EventManager.h"
 #include "modes/ghost/GhostRecord.h"
@@ -24,7 +24,6 @@ protected:
     Garage() {
         Log::SetSink([](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
         DriverOptions options;
-        options.game.offline = true;
         options.save = ProjectFolder() / "tests/fixtures/veteran.pimbo";
         driver.emplace(options);
         EnterMenu();
@@ -36,7 +35,9 @@ protected:
     }
 
     void EnterMenu() {
-        driver->Until([&] { return driver->CanReach("OpenTeam"); }, "the home screen");
+        Script script(*driver);
+        script.scriptFolder = ProjectFolder() / "tests/journeys/steps";
+        script.Execute("include Menu.drive");
     }
 
     void Restart() {
@@ -180,7 +181,7 @@ TEST_F(Garage, EachStepBackUndoesOneStepInAndGivesThePreviewBack) {
     EXPECT_TRUE(driver->Shows("251300"));
     Back();
     EXPECT_EQ(BackStack::Count(), 0);
-    EnterMenu();
+    EXPECT_TRUE(driver->CanReach("OpenTeam"));
 }
 
 TEST_F(Garage, ALentKartIsInOneRaceOnlyAndTheOfferRestsForADay) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Runtime.h"
 #include "race/data/TeamComponents.h"
+#include "race/kart/effects/DriftParticlesData.h"
 
 using namespace ZurazUdez;
 
@@ -18,8 +19,9 @@ std::vector<std::shared_ptr<const Sprite>> RosterSprites() {
         }
     }
     for (const auto& feature : AvatarSkin::Default()->features) {
-        for (const Feature& item : feature->items) sprites.push_back(item.icon);
+        for (const Feature& item : feature->items) sprites.insert(sprites.end(), {item.icon, item.iconMask});
     }
+    for (const auto& drift : DriftParticlesData::Instance()->allDrifts) sprites.push_back(drift.storeThumbnail);
     return sprites;
 }
 
