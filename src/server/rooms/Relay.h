@@ -1,0 +1,30 @@
+// The room server: it passes the arena's messages between the players of each room, on one thread of its own, from its
+// construction to its destruction. It keeps nothing on disk.
+#pragma once
+
+#include <thread>
+
+#include "server/Endpoint.h"
+#include "server/rooms/Outbox.h"
+
+namespace Server {
+
+class Relay : private Outbox {
+public:
+    // Throws when it cannot listen there.
+    explicit Relay(const Endpoint& listen = {});
+
+    // With the port that it got.
+    const Endpoint& Address() const { return address; }
+
+private:
+    void Run(const std::stop_token& stop);
+    void SendToEach(std::span<const Protocol::PeerId> peers, Protocol::Message message) override;
+    void Drop(Protocol::PeerId peer, Protocol::Farewell farewell) override { link.Drop(peer, farewell); }
+
+    Protocol::Link link;
+    const Endpoint address;
+    std::jthread thread;
+};
+
+}  // namespace Server
