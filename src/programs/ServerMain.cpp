@@ -1,13 +1,14 @@
-// zuraz-server: hosts the backend for other players until it is told to stop.
+// zuraz-server: hosts the backend and the arena's rooms for other players until it is told to stop.
 #include <CLI/CLI.hpp>
 #include <csignal>
 
 #include "engine/core/Log.h"
 #include "server/backend/Backend.h"
+#include "server/rooms/Relay.h"
 
 namespace {
 
-constexpr uint16_t kDefaultBackendPort = 8470;
+constexpr uint16_t kDefaultBackendPort = 8470, kDefaultRoomsPort = 8471;
 
 // Made before any thread starts, so that all inherit the mask and the signals reach only Wait.
 class StopSignals {
@@ -64,12 +65,16 @@ int main(int argc, char** argv) {
     Server::BackendOptions backendOptions{.http = {.listen = {.port = kDefaultBackendPort}}};
     CLI::App app("Hosts Zuraz Udez for players who want to share leaderboards and arenas.", "zuraz-server");
     AddBackendOptions(app, backendOptions);
+    Server::Endpoint roomsListen{.port = kDefaultRoomsPort};
+    AddEndpointOption(app, "--rooms-listen", roomsListen, "Where the rooms listen, on UDP; port 0 is any free one");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const StopSignals stopSignals;
         const Server::Backend backend(backendOptions);
+        const Server::Relay relay(roomsListen);
         Announce("backend", backend.Url());
+        Announce("rooms", relay.Address().ToString());
         stopSignals.Wait();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -1,9 +1,12 @@
 // How this run was started. The program fills in Launch() before it loads the first scene.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Shared.h"
+#include "services/rooms/RoomServer.h"
 
 namespace Services {
 
@@ -12,6 +15,8 @@ struct LaunchSettings {
     std::string backendUrl;
     // The backend is the game's own, which has another port in every run.
     bool backendIsBuiltIn = false;
+    // Asked at each connection, so that the built-in one starts only when it is needed. Unset means offline.
+    std::function<std::optional<RoomServer>()> findRoomServer;
     // The link that opened the game.
     std::string link;
     // Stands for the system's language when it is set: "ES", "EN" or "PT".

@@ -1,4 +1,4 @@
-// The zuraz-server program beside the running one, as a child process on a free loopback port.
+// The zuraz-server program beside the running one, as a child process on free loopback ports.
 #pragma once
 
 #include <fcntl.h>
@@ -16,10 +16,10 @@ namespace Server {
 
 class ServerProcess {
 public:
-    // Returns once the server has printed its address, or has given up.
+    // Returns once the server has printed its addresses, or has given up.
     explicit ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> arguments = {}) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zuraz-server");
-        arguments.insert(arguments.begin(), {program, "--data-dir", dataFolder, "--listen", "127.0.0.1:0"});
+        arguments.insert(arguments.begin(), {program, "--data-dir", dataFolder, "--listen", "127.0.0.1:0", "--rooms-listen", "127.0.0.1:0"});
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -33,9 +33,8 @@ public:
         close(output[1]);
         if (error != 0) throw std::runtime_error("Cannot start " + program.string());
 
-        std::string line;
-        for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
-        url = line.substr(line.rfind(' ') + 1);
+        url = ReadAddress();
+        rooms = ReadAddress();
     }
 
     ServerProcess(const ServerProcess&) = delete;
@@ -46,6 +45,7 @@ public:
     }
 
     const std::string& Url() const { return url; }
+    const std::string& Rooms() const { return rooms; }
     pid_t Pid() const { return pid; }
 
     // The exit status; -1 when the signal killed it.
@@ -57,9 +57,15 @@ public:
     }
 
 private:
+    std::string ReadAddress() const {
+        std::string line;
+        for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
+        return line.substr(line.rfind(' ') + 1);
+    }
+
     pid_t pid = 0;
     int output[2];
-    std::string url;
+    std::string url, rooms;
 };
 
 }  // namespace Server

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 
 #include "engine/core/Strings.h"
+#include "server/Endpoint.h"
 #include "services/http/HttpMessage.h"
 
 namespace ZurazUdez {
@@ -26,6 +27,10 @@ std::string ComplaintAboutUrl(const std::string& url) {
     return Services::IsWebAddress(url) ? "" : "must begin with http:// or https://";
 }
 
+std::string ComplaintAboutEndpoint(const std::string& text) {
+    return Server::Endpoint::Parse(text) ? "" : "must be HOST:PORT";
+}
+
 }  // namespace
 
 void GameOptions::AddTo(CLI::App& app) {
@@ -35,7 +40,7 @@ void GameOptions::AddTo(CLI::App& app) {
     auto* backendOption = app.add_option("--backend", backendUrl, "A shared backend, in place of the built-in one");
     backendOption->type_name("URL")->check(ComplaintAboutUrl);
     auto* roomsOption = app.add_option("--rooms", rooms, "A shared room server, in place of the built-in one");
-    roomsOption->type_name("HOST:PORT");
+    roomsOption->type_name("HOST:PORT")->check(ComplaintAboutEndpoint);
     app.add_flag("--offline", offline, "Play as if there were no network")->excludes(backendOption, roomsOption);
     app.add_option_function<std::string>(
            "--size", [this](const std::string& text) { size = ReadSize(text); }, "The window's size")

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/tuning/GameSettingsPanel.h"
 #include "server/backend/Backend.h"
+#include "server/rooms/Relay.h"
 #include "services/LaunchSettings.h"
 
 namespace ZurazUdez {
@@ -28,6 +29,11 @@ GameRun::GameRun(const GameOptions& options)
     launch.backendIsBuiltIn = backend != nullptr;
     launch.backendUrl = backend ? backend->Url() : options.backendUrl;
     if (!launch.backendUrl.empty() && !launch.backendUrl.ends_with('/')) launch.backendUrl += '/';
+    if (const auto rooms = Server::Endpoint::Parse(options.rooms)) {
+        launch.findRoomServer = [server = Services::RoomServer{rooms->host, rooms->port}] { return server; };
+    } else if (!options.offline) {
+        launch.findRoomServer = [this] { return BuiltInRoomServer(); };
+    }
     launch.link = options.link;
 
     Shared<Screen>().size = options.size;
@@ -37,5 +43,13 @@ GameRun::GameRun(const GameOptions& options)
 }
 
 GameRun::~GameRun() = default;
+
+std::optional<Services::RoomServer> GameRun::BuiltInRoomServer() try {
+    if (!relay) relay = std::make_unique<Server::Relay>();
+    return Services::RoomServer{relay->Address().host, relay->Address().port};
+} catch (const std::exception& error) {
+    Log::Error("The built-in room server did not start: {}", error.what());
+    return std::nullopt;
+}
 
 }  // namespace ZurazUdez

@@ -7,9 +7,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/FolderLock.h"
 #include "programs/launch/GameOptions.h"
+#include "services/rooms/RoomServer.h"
 
 namespace Server {
 class Backend;
+class Relay;
 }
 
 namespace ZurazUdez {
@@ -23,8 +25,11 @@ public:
     void RunFrame(bool draw) { runtime.RunFrame(draw); }
 
 private:
+    std::optional<Services::RoomServer> BuiltInRoomServer();
+
     Engine::FolderLock lock;
     std::unique_ptr<Server::Backend> backend;
+    std::unique_ptr<Server::Relay> relay;
     Engine::Runtime runtime;
 };
 

@@ -1,0 +1,24 @@
+// Lets the player drive their own arena kart while the match runs, as in a race, and turn it about with a button.
+#pragma once
+
+#include "race/kart/KartBehaviour.h"
+#include "race/kart/control/PlayerControls.h"
+
+namespace ZurazUdez::MultiPlayer {
+
+class KartMultiplayerUserController final : public KartBehaviour {
+public:
+    void UTurn();
+
+    // Swaps left and right.
+    bool invertControls = false;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    bool MayDrive() const;
+
+    PlayerControls controls;
+};
+
+}  // namespace ZurazUdez::MultiPlayer

@@ -1,0 +1,40 @@
+// What a player's kart is built from on every client: the ten arguments of the remote call "Setup".
+// A peer may send anything, so whatever is mistyped, unreadable or out of range stands for its default.
+#pragma once
+
+#include "progression/hub/Unlockables.h"
+#include "protocol/Value.h"
+#include "race/flow/TrackData.h"
+#include "collection/cards/TeamPart.h"
+
+namespace ZurazUdez::MultiPlayer {
+
+struct KartSetup {
+    static constexpr int kDefaultTires = 99;
+
+    // The local player's, as they left the main menu.
+    static KartSetup& Own() { return Shared<KartSetup>(); }
+    static KartSetup FromArguments(std::span<const Protocol::Value> arguments);
+    Protocol::Values ToArguments() const;
+
+    // With copies of the roster's entries, so that nothing of another player's stays behind in it.
+    void FillTicket(TrackData& ticket) const;
+
+    // A place in the roster, and upgrades as JSON.
+    int characterIndex = 0;
+    std::string characterUpgradeInfo;
+    int kartIndex = 0;
+    std::string kartUpgradeInfo;
+    // Counted from the first after the default ones.
+    int tiresIndex = kDefaultTires;
+    std::string tiresUpgradeInfo;
+    std::string avatarSkin;
+    std::string kartCustomizationString;
+    int level = 0;
+    // The XP, that of the next level and that of the last, joined by commas.
+    std::string xpString;
+};
+
+std::string UpgradesToJson(const Unlockables& upgrades);
+
+}  // namespace ZurazUdez::MultiPlayer
