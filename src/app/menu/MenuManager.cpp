@@ -1,5 +1,7 @@
 #include "app/menu/MenuManager.h"
 
+#include "multiplayer/lobby/PhotonRoomController.h"
+
 namespace ZurazUdez {
 
 const Registered<MenuManager, ShowOnTopBehavior> registered;
@@ -12,6 +14,7 @@ void MenuManager::Describe(Schema<MenuManager>& schema) {
 }
 
 void MenuManager::OnStart() {
+    MultiPlayer::PhotonRoomController::Dismiss();
     if (topBar) topBarSiblingIndex = topBar->SiblingIndex();
 }
 

@@ -85,6 +85,11 @@ void AudioManager::Play2DClip(std::shared_ptr<AudioClip> clip) {
     sfxSource->PlayOneShot(std::move(clip));
 }
 
+void AudioManager::StoreVolume(std::string_view key, float volume) {
+    Prefs().SetFloat(key, volume);
+    UpdateVolumes();
+}
+
 void AudioManager::UpdateVolumes() {
     for (AudioSource* source : musicSrcs) {
         const bool rises = std::exchange(source->volume, MusicVolume()) < MusicVolume();

@@ -36,6 +36,8 @@ public:
     void Play2DClip(std::shared_ptr<AudioClip> clip);
     // Applies both volumes to what is playing now, and starts the remembered track if none has ever started.
     void UpdateVolumes();
+    // Keeps one of the two volumes in the preferences, and applies it.
+    void StoreVolume(std::string_view key, float volume);
 
     void OnCreate() override;
 

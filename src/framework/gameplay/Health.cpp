@@ -35,9 +35,13 @@ void Health::ApplyDamage(float amount, Vec3 hitPoint, Vec3 hitDirection) {
 }
 
 void Health::Recover(float amount) {
-    _value = std::clamp(_value + amount, 0.f, _maxHealth);
-    OnNormalizedValueChange(NormalizedValue());
+    SetValue(_value + amount);
     OnRecover(amount);
+}
+
+void Health::SetValue(float value) {
+    _value = std::clamp(value, 0.f, _maxHealth);
+    OnNormalizedValueChange(NormalizedValue());
 }
 
 Routine Health::Immunity(float duration) {

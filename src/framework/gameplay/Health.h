@@ -16,7 +16,7 @@ public:
     // Ignored while immune or dead.
     void ApplyDamage(float amount, Vec3 hitPoint = {}, Vec3 hitDirection = {});
     // It revives the dead too.
-    void Recover(float amount);
+    virtual void Recover(float amount);
     // In scaled seconds. Immunities do not stack: the first to end ends them all.
     void StartImmunity(float duration) { StartRoutine(Immunity(duration)); }
 
@@ -30,6 +30,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override { Refill(); }
+    // Neither as damage nor as recovery.
+    void SetValue(float value);
 
 private:
     void Refill();

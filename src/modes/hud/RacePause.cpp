@@ -31,11 +31,6 @@ bool IsLoadingOverlayShown() {
     return std::ranges::any_of(FindComponents<LoadingManager>(), &LoadingManager::IsSectionShown);
 }
 
-void StoreVolume(std::string_view key, float volume) {
-    Prefs().SetFloat(key, volume);
-    AudioManager::Instance()->UpdateVolumes();
-}
-
 }  // namespace
 
 bool RaceHUDPanel::CanInterrupt() const {
@@ -68,11 +63,11 @@ void RaceHUDPanel::ShowObjective() {
 }
 
 void RaceHUDPanel::ToggleMusic(float newValue) {
-    StoreVolume(kMusicVolumeKey, newValue);
+    AudioManager::Instance()->StoreVolume(kMusicVolumeKey, newValue);
 }
 
 void RaceHUDPanel::ToggleSfx(float newValue) {
-    StoreVolume(kSfxVolumeKey, newValue);
+    AudioManager::Instance()->StoreVolume(kSfxVolumeKey, newValue);
     timeWarning->volume = newValue;
 }
 

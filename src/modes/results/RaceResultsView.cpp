@@ -134,7 +134,11 @@ RankInfo& RaceResultsView::AddRow(std::string_view name, float time) {
 }
 
 void RaceResultsView::SetMatchResults(const std::vector<RankResults>& results) {
-    for (const RankResults& result : results) AddRow(result.playerName, result.time);
+    for (const RankResults& result : results) {
+        RankInfo& row = AddRow(result.playerName, result.time);
+        row.place->SetNumber(result.place);
+        row.place->SetColor(ColorOfPlace(result.place));
+    }
 }
 
 void RaceResultsView::SetGlobalResults(const std::vector<RankResults>& results) {

@@ -31,7 +31,7 @@ public:
 
     // In the order of their places.
     void SetGlobalResults(const std::vector<RankResults>& results);
-    // An arena's rows: names and times.
+    // An arena's rows: places, names and times.
     void SetMatchResults(const std::vector<RankResults>& results);
     // After the rows.
     void SetPlayerStats(const RaceStats& raceStats);

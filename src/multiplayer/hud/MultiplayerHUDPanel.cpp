@@ -26,6 +26,7 @@ void MultiplayerHUDPanel::Describe(Schema<MultiplayerHUDPanel>& schema) {
     schema.Required("healthBarFillImage", &Self::healthBarFillImage)
         .Required("timeLabel", &Self::timeLabel)
         .Required("survivorsLabel", &Self::survivorsLabel)
+        .Required("mapZone", &Self::mapZone)
         .Required("pausePanel", &Self::pausePanel)
         .Required("waitingNote", &Self::waitingNote)
         .Required("offArenaWarning", &Self::offArenaWarning)
@@ -71,11 +72,13 @@ void MultiplayerHUDPanel::OnStart() {
 }
 
 void MultiplayerHUDPanel::OnUpdate() {
-    UpdateMatchTime(MultiplayerMatchManager::Current()->RemainingTIme());
+    const MultiplayerMatchManager& match = *MultiplayerMatchManager::Current();
+    UpdateMatchTime(match.RemainingTIme());
+    mapZone->SetLocalScale(match.ArenaRadius() / match.MaxArenaSize());
     offArenaWarning->SetActive(ownKart && ownKart->IsOffArena());
     bombSign->SetActive(ownKart && ownKart->IsBomb());
     if (Input().WasPressed(Key::Escape)) SetPaused(!pausePanel->IsActiveSelf());
-    if (Input().WasPressed(Key::U)) _uTurnButton->onClick();
+    if (Input().WasPressed(Key::Down)) _uTurnButton->onClick();
 }
 
 void MultiplayerHUDPanel::UpdateMatchTime(float seconds) {
@@ -139,11 +142,11 @@ void MultiplayerHUDPanel::OnLeaveMatchButtonClicked() {
 }
 
 void MultiplayerHUDPanel::OnToggleSFXButtonClicked(float volume) {
-    StoreVolume(kSfxVolumeKey, volume);
+    AudioManager::Instance()->StoreVolume(kSfxVolumeKey, volume);
 }
 
 void MultiplayerHUDPanel::OnToggleMusicButtonClicked(float volume) {
-    StoreVolume(kMusicVolumeKey, volume);
+    AudioManager::Instance()->StoreVolume(kMusicVolumeKey, volume);
 }
 
 }  // namespace ZurazUdez::MultiPlayer

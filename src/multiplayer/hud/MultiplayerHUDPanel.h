@@ -55,6 +55,8 @@ private:
 
     Ref<Image> healthBarFillImage;
     Ref<Text> timeLabel, survivorsLabel;
+    // On the minimap, authored at the arena's full size.
+    Ref<Transform> mapZone;
     Ref<SceneObject> pausePanel, waitingNote, offArenaWarning, bombSign;
     // What is of no use once the player's kart has exploded.
     Ref<SceneObject> drivingControls;

@@ -138,14 +138,14 @@ void KartMultiplayer::OnLateUpdate() {
 
 void KartMultiplayer::WriteState(Services::StreamWriter& stream) {
     stream.Write(hasExploded ? 0 : Speed());
-    stream.Write(IsDrifting() ? DriftingTime() : 0);
+    stream.Write(static_cast<float>(IsDrifting()));
     stream.Write(modelTransform->LocalRotation());
     stream.Write(modelTransform->LocalScale().x);
 }
 
 void KartMultiplayer::ReadState(Services::StreamReader& stream) {
     const float shownSpeed = std::clamp(stream.Blended(), -kFastestShown, kFastestShown);
-    ShowMotion(shownSpeed, stream.Latest());
+    ShowMotion(shownSpeed, stream.Latest() != 0);
     modelTransform->SetLocalRotation(stream.BlendedRotation());
     modelTransform->SetLocalScale(Clamp01(stream.Blended()));
 }
@@ -177,7 +177,7 @@ void KartMultiplayer::Explode() {
     health->StayDead();
     PoolManager::SpawnAt(*explosionPrefab, Pose().Position(), {}, nullptr, &Object());
     Audio()->PlaySound(explosionSound);
-    Audio()->StopEngine();
+    Audio()->SwitchEngineOff();
 
     // Nothing is left to see or to hit.
     modelTransform->Object().SetActive(false);

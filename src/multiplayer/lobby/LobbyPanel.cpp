@@ -29,7 +29,7 @@ constexpr uint8_t kRandomRoomPlayers = 8;
 constexpr float kLoadingSmoothTime = 0.25f, kLoadingLead = 0.01f, kPauseAfterLoad = 0.25f;
 
 std::string RandomRoomName() {
-    return Localization::Format("ARENA_ROOM_NAME", kArenaSheet, Random().Range(1000, 10'000));
+    return Localization::Format("ARENA_ROOM_NAME", kArenaSheet, Random().Int(1000, 10'000));
 }
 
 uint8_t PlayerLimit(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "collection/cards/Roster.h"
 #include "framework/general/OptimizedGameObject.h"
 #include "framework/general/SDInterpolator.h"
+#include "race/data/UpgradeInformation.h"
 
 namespace Engine {
 class Material;
@@ -155,9 +156,17 @@ protected:
 
     // Gives the kart the looks, voice, name and handling of the ticket's team.
     Models BuildFromTicket(const TrackData& ticket);
-    // Only the looks, voice and name.
+    // Its two halves.
+    Models DressFromTicket(const TrackData& ticket);
+    void SetStatPoints(const std::function<float(EStat)>& pointsOf);
+    // Only the looks, voice and name, without stickers or skin.
     Models BuildModels(const TeamComponentData& driver, const TeamComponentData& kart, const TeamComponentData& wheels);
     void SetTopSpeed(float value);
+    // For a copy that runs no physics steps: what its wheels and its skid marks go by.
+    void ShowMotion(float shownSpeed, bool showsDrift) {
+        speed = shownSpeed;
+        _isDrifting = showsDrift;
+    }
 
 private:
     void OnGameStarted();

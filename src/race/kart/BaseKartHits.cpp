@@ -23,7 +23,7 @@ bool BaseKart::IsHit() {
 }
 
 void BaseKart::GetHitBy(BaseKart* other, std::string_view powerupName) {
-    if (GameManager::Instance()->IsGameFinished() || IsHit()) return;
+    if (!IsLocal() || GameManager::Instance()->IsGameFinished() || IsHit()) return;
     onHit(other, powerupName);
     if (isPlayer) {
         EventManager::TriggerEvent(EZurazUdezEvent::PlayerHit);

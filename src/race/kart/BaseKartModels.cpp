@@ -27,6 +27,14 @@ Routine LoadDecals(Ref<KartReferences> references, Ref<Animator> animator, KartC
 }  // namespace
 
 BaseKart::Models BaseKart::BuildFromTicket(const TrackData& ticket) {
+    const Models models = DressFromTicket(ticket);
+    SetStatPoints([&](EStat stat) {
+        return TeamPoints(*ticket.characterSelection, *ticket.kartSelection, *ticket.tiresSelection, stat);
+    });
+    return models;
+}
+
+BaseKart::Models BaseKart::DressFromTicket(const TrackData& ticket) {
     const auto [driver, kart, wheels] = ticket.GetTeamSelection();
     const Models models = BuildModels(*driver, *kart, *wheels);
     Particles()->LoadSmokeParticles(DriftSkinOf(kart->KartCustomization));
@@ -34,13 +42,15 @@ BaseKart::Models BaseKart::BuildFromTicket(const TrackData& ticket) {
     if (character == MiniCharacters::Avatar) {
         Ref(models.driver.GetComponentInChildren<PlayerAvatar>())->SetSerializedSkinInGameplay(driver->AvatarSkin);
     }
-
-    const StatRangesData& ranges = *StatRangesData::Instance();
-    SetTopSpeed(ranges.GetVelocity(TeamPoints(*driver, *kart, *wheels, EStat::Velocity)));
-    SetSteering(ranges.GetHandling(TeamPoints(*driver, *kart, *wheels, EStat::Handling)));
-    acceleration = ranges.GetAcceleration(TeamPoints(*driver, *kart, *wheels, EStat::Acceleration));
-    accelerationInterpolator.smoothTime = acceleration;
     return models;
+}
+
+void BaseKart::SetStatPoints(const std::function<float(EStat)>& pointsOf) {
+    const StatRangesData& ranges = *StatRangesData::Instance();
+    SetTopSpeed(ranges.GetVelocity(pointsOf(EStat::Velocity)));
+    SetSteering(ranges.GetHandling(pointsOf(EStat::Handling)));
+    acceleration = ranges.GetAcceleration(pointsOf(EStat::Acceleration));
+    accelerationInterpolator.smoothTime = acceleration;
 }
 
 BaseKart::Models BaseKart::BuildModels(const TeamComponentData& driver, const TeamComponentData& kart,

@@ -56,6 +56,15 @@ void KartAudio::PlayEngine() {
     engineSource->Play();
 }
 
+void KartAudio::SwitchEngineOff() {
+    engineSource->Stop();
+    engineSource->clip = nullptr;
+}
+
+void KartAudio::SetHeardFromWithin() {
+    for (AudioSource* source : {voiceSource, sfxSource, engineSource, loopsSource}) source->spatialBlend = 0;
+}
+
 void KartAudio::PlayVoice(CharacterShouts shout) {
     if (characterClips) voiceSource->PlayOneShot(ClipFor(shout), kVoiceGain * SfxVolume());
 }

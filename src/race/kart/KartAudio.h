@@ -20,6 +20,10 @@ public:
 
     void Setup(MiniCharacters character);
     void PlayEngine();
+    // For good.
+    void SwitchEngineOff();
+    // As the player's own kart is: from no direction.
+    void SetHeardFromWithin();
     // Nothing before Setup.
     void PlayVoice(CharacterShouts shout);
     void PlaySound(std::shared_ptr<AudioClip> clip);

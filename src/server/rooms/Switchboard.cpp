@@ -1,5 +1,6 @@
 #include "server/rooms/Switchboard.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 
 namespace Server {

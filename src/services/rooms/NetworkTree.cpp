@@ -1,6 +1,6 @@
 #include "services/rooms/NetworkTree.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShapes.h"
 #include "engine/render/effects/ParticleSystem.h"
 
 namespace Services {
@@ -19,7 +19,7 @@ const Registered<NetworkTree> registered;
 void NetworkTree::OnCreate() {
     const auto add = [this](SceneObject& object) {
         if (parts.size() == kMaxParts) return;
-        parts.push_back({&object, object.GetComponent<ParticleSystem>(), object.GetComponent<Collider>()});
+        parts.push_back({&object, object.GetComponent<ParticleSystem>(), object.GetComponent<ConvexCollider>()});
     };
     add(Object());
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -37,6 +37,7 @@ void NetworkTree::WriteState(StreamWriter& stream) {
         stream.Write(pose.LocalPosition());
         stream.Write(pose.LocalRotation());
         stream.Write(pose.LocalScale());
+        if (collider) stream.Write(collider->Center());
     }
 }
 
@@ -53,7 +54,9 @@ void NetworkTree::ReadState(StreamReader& stream) {
             object->SetActive(flags & kShows);
         }
         if (particles) particles->emitting = flags & kEmits;
-        if (collider) collider->SetEnabled(flags & kCollides);
+        if (!collider) continue;
+        collider->SetCenter(stream.BlendedVector());
+        collider->SetEnabled(flags & kCollides);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "services/rooms/StateStream.h"
 
 namespace Engine {
+class ConvexCollider;
 class ParticleSystem;
 }
 
@@ -20,7 +21,7 @@ private:
     struct Part {
         Ref<SceneObject> object;
         Ref<ParticleSystem> particles;
-        Ref<Collider> collider;
+        Ref<ConvexCollider> collider;
     };
 
     void OnCreate() override;

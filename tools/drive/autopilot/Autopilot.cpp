@@ -1,6 +1,8 @@
 #include "drive/autopilot/Autopilot.h"
 
+#include "drive/autopilot/ArenaCourse.h"
 #include "engine/input/Input.h"
+#include "multiplayer/match/MultiplayerMatchManager.h"
 #include "race/flow/GameManager.h"
 #include "race/kart/KartAlphaLocationInTrack.h"
 #include "race/kart/control/KartRaceUserController.h"
@@ -48,9 +50,14 @@ void Autopilot::LetGo() {
 
 void Autopilot::Advance() {
     BaseKart* const kart = BaseKart::PlayerKart();
-    const auto* controller = kart ? kart->GetComponent<KartRaceUserController>() : nullptr;
-    const GameManager* game = controller ? GameManager::Instance() : nullptr;
+    const GameManager* game = kart ? GameManager::Instance() : nullptr;
     if (!game || !game->HasGameStarted() || game->IsGameFinished() || Time::Scale() == 0) return LetGo();
+    if (const auto match = MultiPlayer::MultiplayerMatchManager::Current()) {
+        Steer(ArenaTurn(*kart, match->ArenaRadius()));
+        return item.Set(Time::Frame() % kFramesPerItemPress == 0);
+    }
+
+    const auto* controller = &kart->RequireComponent<KartRaceUserController>();
     if (controller->invertControls != isConfused) {
         LetGo();
         isConfused = controller->invertControls;

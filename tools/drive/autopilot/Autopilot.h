@@ -13,7 +13,7 @@ namespace ZurazUdez::Drive {
 
 class Autopilot {
 public:
-    // Before each frame. Outside a race it lets go of its keys.
+    // Before each frame. Outside a race or an arena match it lets go of its keys.
     void Advance();
     void LetGo();
 
