@@ -29,9 +29,9 @@ void PropRing::Describe(Schema<PropRing>& schema) {
 }
 
 void ArenaProps::Describe(Schema<ArenaProps>& schema) {
-    schema.Required("merged", &ArenaProps::merged)
-        .Required("obstacle", &ArenaProps::obstacle)
-        .Required("material", &ArenaProps::material)
+    schema.Field("merged", &ArenaProps::merged)
+        .Field("obstacle", &ArenaProps::obstacle)
+        .Field("material", &ArenaProps::material)
         .Required("rings", &ArenaProps::rings);
 }
 

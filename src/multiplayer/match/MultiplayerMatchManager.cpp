@@ -9,7 +9,6 @@
 #include "multiplayer/match/SphericalMask.h"
 #include "race/flow/CountDown.h"
 #include "race/flow/TrackData.h"
-#include "race/kart/BaseKart.h"
 #include "services/rooms/Network.h"
 
 namespace ZurazUdez::MultiPlayer {

@@ -5,6 +5,7 @@
 #include "framework/audio/AudioManager.h"
 #include "multiplayer/match/MultiplayerStats.h"
 #include "race/flow/GameManager.h"
+#include "race/kart/BaseKart.h"
 
 namespace ZurazUdez {
 class SphericalMask;

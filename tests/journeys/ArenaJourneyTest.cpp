@@ -1,0 +1,117 @@
+// Four games and a server, each a process of its own, play a match by taps and in real time. Two players never steer,
+// so the walls and the ring end it within about a minute. Every wait is for something to happen, never for a time.
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "engine/core/Json.h"
+#include "server/Endpoint.h"
+#include "server/ServerProcess.h"
+#include "support/LossyProxy.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+using Ranking = std::vector<std::string>;
+
+constexpr std::string_view kLogIn = R"(
+include "{steps}/Menu.drive"
+press OpenArena
+press Nickname
+type {name}
+press Connect
+)";
+constexpr std::string_view kHost = R"(
+press OpenCreateRoom
+press Create
+press NextArena
+until text Bea 600
+until text Ciro 600
+until text Dora 600
+press Ready
+press StartMatch 600
+)";
+constexpr std::string_view kJoin = R"(
+press OpenRoomList
+press Join 600
+press Ready
+)";
+// The first answer with a value shows that the match is under way, and the first with texts is the ranking.
+constexpr std::string_view kPlay = R"(
+until scene "Arena Crater" 600
+until text 4/4 600
+autopilot {steers}
+until text GO 600
+wait 4
+get Match MultiplayerMatchManager gameStarted
+wait 10
+autopilot {steersOn}
+until control Continue 600
+texts
+press Continue
+until control QuickMatch
+)";
+
+class ArenaJourney : public testing::Test {
+protected:
+    void StartPlayers(const std::string& rooms) {
+        for (const std::string name : {"Ana", "Bea", "Ciro", "Dora"}) {
+            const std::string script = fmt::format(
+                fmt::runtime(fmt::format("{}{}{}", kLogIn, name == "Ana" ? kHost : kJoin, kPlay)),
+                fmt::arg("steps", (ProjectFolder() / "tests/journeys/steps").string()), fmt::arg("name", name),
+                fmt::arg("steers", name < "Ciro" ? "on" : "off"), fmt::arg("steersOn", name == "Bea" ? "on" : "off"));
+            const std::filesystem::path file = folder.Path() / name;
+            std::ofstream(file) << script;
+            players.emplace_back("zuraz-drive",
+                                 std::vector<std::string>{"--realtime", "--rooms", rooms, "--save",
+                                                          ProjectFolder() / "tests/fixtures/veteran.pimbo", "script", file});
+        }
+    }
+
+    static Json NextAnswerWith(const ChildProcess& player, const char* member) {
+        while (const auto line = player.ReadLine()) {
+            const Json answer = ParseJson(*line);
+            if (answer.contains("error")) ADD_FAILURE() << *line;
+            if (answer.contains(member)) return answer.at(member);
+        }
+        return {};
+    }
+
+    // The place, the name and the time of each row.
+    void ExpectOneRanking(size_t rows) {
+        std::set<Ranking> rankings;
+        for (ChildProcess& player : players) {
+            Ranking ranking;
+            for (const Json& label : NextAnswerWith(player, "texts")) {
+                if (Contains(label.at("path").get<std::string>(), "Rank Row")) ranking.push_back(label.at("text"));
+            }
+            rankings.insert(ranking);
+            NextAnswerWith(player, "nothing");
+            EXPECT_EQ(player.Wait(), 0);
+        }
+        ASSERT_THAT(rankings, testing::ElementsAre(testing::SizeIs(3 * rows)));
+        const Ranking& ranking = *rankings.begin();
+        RecordProperty("ranking", fmt::format("{}", fmt::join(ranking, " ")));
+        for (size_t row = 0; row < rows; ++row) EXPECT_EQ(ranking[3 * row], std::to_string(row + 1));
+        EXPECT_GT(ranking.back(), "00:05");
+    }
+
+    TemporaryFolder folder;
+    Server::ServerProcess server{folder.Path()};
+    std::deque<ChildProcess> players;
+};
+
+TEST_F(ArenaJourney, FourPlayersOnABadNetworkSeeTheSameRanking) {
+    const LossyProxy proxy(Server::Endpoint::Parse(server.Rooms())->port, std::chrono::milliseconds(100), 0.05);
+    StartPlayers(Server::Endpoint{.port = proxy.Port()}.ToString());
+    ExpectOneRanking(4);
+}
+
+TEST_F(ArenaJourney, TheMatchOutlivesItsMaster) {
+    StartPlayers(server.Rooms());
+    for (const ChildProcess& player : players) ASSERT_FALSE(NextAnswerWith(player, "value").is_null());
+    players.pop_front();
+    ExpectOneRanking(3);
+}
+
+}  // namespace
+}  // namespace ZurazUdez::Drive
