@@ -25,6 +25,8 @@ struct Pose {
     std::array<float, 3> position{};
     // A quaternion's x, y, z and w, of any length.
     std::array<float, 4> rotation{0, 0, 0, 1};
+
+    bool operator==(const Pose&) const = default;
 };
 
 struct Player {

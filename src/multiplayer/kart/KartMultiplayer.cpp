@@ -17,6 +17,8 @@
 #include "race/camera/RaceCamera.h"
 #include "race/data/TeamComponentData.h"
 #include "race/effects/BlobShadow.h"
+#include "race/items/KartPowerupUsage.h"
+#include "race/items/PowerupBase.h"
 #include "race/kart/KartAudio.h"
 #include "services/rooms/Network.h"
 #include "services/rooms/NetworkAnimator.h"
@@ -46,6 +48,7 @@ void KartMultiplayer::Describe(Schema<KartMultiplayer>& schema) {
         .Required("explosionPrefab", &KartMultiplayer::explosionPrefab)
         .Field("bombSound", &KartMultiplayer::bombSound)
         .Field("explosionSound", &KartMultiplayer::explosionSound)
+        .Watch("position", [](const KartMultiplayer& kart) { return kart.Pose().Position(); })
         .Watch("isBomb", &KartMultiplayer::isBomb);
 }
 
@@ -175,6 +178,8 @@ void KartMultiplayer::Explode() {
     CachedFSM()->SetState({});
     SetTopSpeed(0);
     health->StayDead();
+    if (PowerupBase* item = PowerupUsage()->PowerupInstance()) item->DestroySelf();
+    PowerupUsage()->DestroyPowerup();
     PoolManager::SpawnAt(*explosionPrefab, Pose().Position(), {}, nullptr, &Object());
     Audio()->PlaySound(explosionSound);
     Audio()->SwitchEngineOff();

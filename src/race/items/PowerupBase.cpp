@@ -84,7 +84,9 @@ void PowerupBase::OnCollisionEnter(const Collision& collision) {
 }
 
 void PowerupBase::OnTriggerEnter(Collider& other) {
-    if (IsMine()) DoOnTriggerEnter(other);
+    // Only a kart's own machine can hit it, so there the copy of another player's item acts too.
+    const BaseKart* const kart = KartOf(other);
+    if (IsMine() || (kart && kart->IsLocal())) DoOnTriggerEnter(other);
 }
 
 void PowerupBase::DoOnCollisionEnter(const Collision& collision) {

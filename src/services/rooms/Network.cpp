@@ -11,6 +11,8 @@ namespace {
 
 // A game that runs faster than real time, as under the driver, must not flood the relay.
 constexpr double kLeastSecondsPerSample = 0.04, kSampleBurstSeconds = 0.5;
+// An item that has lain still for a second is only mentioned once a second.
+constexpr int kSamplesPerSecond = Time::kFramesPerSecond / StreamPlayback::kFramesPerSample;
 
 }  // namespace
 
@@ -49,15 +51,24 @@ void Network::SendStreams() {
     const double now = SteadySeconds();
     if (streamsRestedAt > now + kSampleBurstSeconds) return;
     streamsRestedAt = std::max(streamsRestedAt, now) + kLeastSecondsPerSample;
-    for (const auto& [id, object] : objects) {
-        NetworkView* const view = object.view;
-        if (view && view->IsMine() && view->sendsStream) view->Guarded([&] { client.SendToRoom(view->Sample()); });
+    for (auto& entry : objects) {
+        NetworkView* const view = entry.second.view;
+        if (view && view->IsMine() && view->sendsStream) view->Guarded([&] { SendStream(entry.second); });
+    }
+}
+
+void Network::SendStream(Entry& object) {
+    Stream sample = object.view->Sample();
+    const bool isAtRest = object.kind == ObjectKind::Item && std::exchange(object.lastPose, sample.pose) == sample.pose;
+    object.samplesAtRest = isAtRest ? object.samplesAtRest + 1 : 0;
+    if (object.samplesAtRest < kSamplesPerSecond || object.samplesAtRest % kSamplesPerSecond == 0) {
+        client.SendToRoom(std::move(sample));
     }
 }
 
 void Network::OnSceneMessage(const Message& message) {
     if (const auto* sample = std::get_if<Stream>(&message)) {
-        if (NetworkView* view = Find(sample->view)) view->playback.Add(*sample);
+        OnStream(*sample);
     } else if (const auto* call = std::get_if<Call>(&message)) {
         if (NetworkView* view = Find(call->view)) view->Deliver(*call);
     } else if (const auto* spawn = std::get_if<Spawn>(&message)) {
@@ -70,6 +81,18 @@ void Network::OnSceneMessage(const Message& message) {
         if (std::ranges::count(knownLevels, load->scene) == 0) return client.LeaveRoom(false);
         objects.clear();
         levelLoad = Scenes::LoadAsync(load->scene);
+    }
+}
+
+void Network::OnStream(const Stream& sample) {
+    NetworkView* const view = Find(sample.view);
+    if (!view) return;
+    const bool isFirst = !view->playback.HasBegun();
+    view->playback.Add(sample);
+    if (!isFirst) return;
+    for (const auto& [id, object] : objects) {
+        if (id.owner != sample.view.owner || object.kind != ObjectKind::Kart || !object.view) continue;
+        if (object.view->playback.HasBegun()) view->playback.FallInWith(object.view->playback);
     }
 }
 

@@ -33,17 +33,22 @@ private:
     struct Entry {
         Ref<NetworkView> view;
         Protocol::ObjectKind kind;
+        // For one's own: how many samples in a row have found it at the same pose.
+        Protocol::Pose lastPose;
+        int samplesAtRest = 0;
     };
 
     void BeginFrame() override;
     void EndFrame() override;
 
     void OnSceneMessage(const Protocol::Message& message);
+    void OnStream(const Protocol::Stream& sample);
     void OnPlayerLeft(Protocol::Actor actor);
     NetworkView* Make(const Protocol::Spawn& spawn);
     bool HasShareLeft(Protocol::Actor owner, Protocol::ObjectKind kind) const;
     void Forget(const NetworkView& view);
     void SendStreams();
+    void SendStream(Entry& object);
 
     RoomClient client;
     std::vector<std::string> knownLevels;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/ColliderShapes.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 
 namespace Services {
 namespace {
@@ -18,7 +19,8 @@ const Registered<NetworkTree> registered;
 
 void NetworkTree::OnCreate() {
     const auto add = [this](SceneObject& object) {
-        if (parts.size() == kMaxParts) return;
+        // A canvas places its own elements.
+        if (parts.size() == kMaxParts || object.GetComponent<Canvas>()) return;
         parts.push_back({&object, object.GetComponent<ParticleSystem>(), object.GetComponent<ConvexCollider>()});
     };
     add(Object());

@@ -21,7 +21,13 @@ public:
         StreamReader state;
     };
 
+    bool HasBegun() const { return !samples.empty(); }
     void Add(Protocol::Stream sample);
+    // Shows the same moment as another stream of its sender, so that what rides on a kart stays on it.
+    void FallInWith(const StreamPlayback& other) {
+        cursor = other.cursor;
+        averageLead = other.averageLead;
+    }
     // One frame on. Nothing before the first sample.
     std::optional<Moment> Advance();
 
