@@ -100,7 +100,8 @@ void FullRooms(benchmark::State& state) {
     std::vector<double> all;
     for (const Crowd& crowd : crowds) all.insert(all.end(), crowd.milliseconds.begin(), crowd.milliseconds.end());
     std::ranges::sort(all);
-    state.counters["delivered"] = static_cast<double>(all.size()) / (kPlayers * (kMaxPlayers - 1) * kSeconds / kSecondsPerSample);
+    state.counters["delivered"] =
+        static_cast<double>(all.size()) / (kPlayers * (kMaxPlayers - 1) * kSeconds / kSecondsPerSample);
     state.counters["p50_ms"] = all.at(all.size() / 2);
     state.counters["p99_ms"] = all.at(all.size() * 99 / 100);
 }

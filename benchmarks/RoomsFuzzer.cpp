@@ -1,5 +1,6 @@
-// A coverage-guided fuzzer for the packet decoder and for all that the relay does with a packet. An input is a series of
-// a peer, a length and a packet. Whatever decodes must encode again, and the relay must never say what cannot be read.
+// A coverage-guided fuzzer for the packet decoder and for all that the relay does with a packet. An input is a series
+// of a peer, a length and a packet. Whatever decodes must encode again, and the relay must never say what cannot be
+// read.
 #include "engine/core/Log.h"
 #include "protocol/SampleMessages.h"
 #include "server/rooms/Switchboard.h"

@@ -40,7 +40,8 @@ struct Link::Host {
     LinkEvent Translate(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             // Left to itself the library answers jitter by discarding streams, which are few and small.
-            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
             return {.kind = LinkEvent::Kind::Connected, .peer = Admit(*event.peer), .version = event.data};
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {

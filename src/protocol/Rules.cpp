@@ -25,17 +25,12 @@ CallRule RuleOf(RemoteCall call) {
     using From = CallRule::From;
     using To = CallRule::To;
     switch (call) {
-        case RemoteCall::RPC_LoadedGameScene:
-            return {ObjectKind::Room, From::Anyone, To::Master};
-        case RemoteCall::RPC_CreatePlayer:
-            return {ObjectKind::Room, From::Master, To::All};
-        case RemoteCall::Setup:
-            return {ObjectKind::Kart, From::Owner, To::AllBuffered, kSetupArguments};
+        case RemoteCall::RPC_LoadedGameScene: return {ObjectKind::Room, From::Anyone, To::Master};
+        case RemoteCall::RPC_CreatePlayer: return {ObjectKind::Room, From::Master, To::All};
+        case RemoteCall::Setup: return {ObjectKind::Kart, From::Owner, To::AllBuffered, kSetupArguments};
         case RemoteCall::TurnToBomb:
-        case RemoteCall::Explode:
-            return {ObjectKind::Kart, From::Owner, To::AllBuffered};
-        case RemoteCall::DestroySelfRPC:
-            return {ObjectKind::Item, From::Anyone, To::All};
+        case RemoteCall::Explode: return {ObjectKind::Kart, From::Owner, To::AllBuffered};
+        case RemoteCall::DestroySelfRPC: return {ObjectKind::Item, From::Anyone, To::All};
     }
     return {};
 }

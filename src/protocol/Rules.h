@@ -12,7 +12,9 @@ using Actor = uint16_t;
 
 // A networked object is numbered by its owner, so that making one needs no answer from the relay.
 struct ViewId {
-    static ViewId FromNumber(int32_t number) { return {static_cast<Actor>(number >> 16), static_cast<uint16_t>(number)}; }
+    static ViewId FromNumber(int32_t number) {
+        return {static_cast<Actor>(number >> 16), static_cast<uint16_t>(number)};
+    }
     int32_t Number() const { return owner << 16 | serial; }
 
     auto operator<=>(const ViewId&) const = default;

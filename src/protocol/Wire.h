@@ -65,7 +65,8 @@ public:
         Integer(index, 0, sizeof...(Types) - 1);
         if (!isSound) return;
         if (isReading) {
-            constexpr void (*kMakers[])(std::variant<Types...>&) = {[](auto& made) { made.template emplace<Types>(); }...};
+            constexpr void (*kMakers[])(std::variant<Types...>&) = {
+                [](auto& made) { made.template emplace<Types>(); }...};
             kMakers[index](value);
         }
         std::visit(each, value);

@@ -61,9 +61,9 @@ protected:
                 fmt::arg("steers", name < "Ciro" ? "on" : "off"), fmt::arg("steersOn", name == "Bea" ? "on" : "off"));
             const std::filesystem::path file = folder.Path() / name;
             std::ofstream(file) << script;
-            players.emplace_back("zuraz-drive",
-                                 std::vector<std::string>{"--realtime", "--rooms", rooms, "--save",
-                                                          ProjectFolder() / "tests/fixtures/veteran.pimbo", "script", file});
+            players.emplace_back("zuraz-drive", std::vector<std::string>{
+                                                    "--realtime", "--rooms", rooms, "--save",
+                                                    ProjectFolder() / "tests/fixtures/veteran.pimbo", "script", file});
         }
     }
 

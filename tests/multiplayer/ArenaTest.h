@@ -1,6 +1,9 @@
 // The fixture for the real game in the lobby, on a real relay, with other players who are bare clients.
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "framework/localization/Localization.h"
 #include "multiplayer/ZurazUdezMultiplayerConstants.h"
 #include "multiplayer/kart/KartMultiplayer.h"
 #include "server/rooms/Relay.h"
@@ -8,8 +11,6 @@
 #include "services/rooms/Network.h"
 #include "support/Eventually.h"
 #include "support/UiTest.h"
-#include "engine/ui/Text.h"
-#include "framework/localization/Localization.h"
 
 namespace ZurazUdez::MultiPlayer {
 
@@ -32,7 +33,8 @@ protected:
             if (BaseKart* kart = BaseKart::PlayerKart()) kart->SetPowerupSpeedMultiplier(0);
             RunFrames(1);
             for (RoomClient& other : others) {
-                while (other.Dispatch()) {}
+                while (other.Dispatch()) {
+                }
             }
             return static_cast<bool>(condition());
         });
@@ -48,8 +50,7 @@ protected:
     }
 
     void LogIn() {
-        Click("Nickname");
-        Type("Me");
+        Get<InputField>("Nickname").SetText("Me");
         Click("Connect");
         ASSERT_TRUE(Once([] { return Rooms().IsConnectedAndReady(); }));
     }

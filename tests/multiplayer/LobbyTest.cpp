@@ -1,4 +1,3 @@
-#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "multiplayer/ArenaTest.h"
 
@@ -8,6 +7,7 @@ namespace {
 using Lobby = ArenaTest;
 
 TEST_F(Lobby, AFailedOrLostConnectionOffersTheLoginAgain) {
+    Get<InputField>("Nickname").SetText("");
     EXPECT_FALSE(CanTap("Connect"));
     const auto findRoomServer = std::exchange(Services::Launch().findRoomServer, {});
     Click("Nickname");
@@ -39,17 +39,17 @@ TEST_F(Lobby, ThePlayerLimitIsAByteWithinTwoAndEight) {
 TEST_F(Lobby, AGuestSeesTheHostsArenaAndTakesOverWhenTheHostGoes) {
     RoomClient& host = AddOther("Host", "Den");
     host.SetRoomProperties({{{kArenaIndexKey, 1}}});
-    RoomClient& guest = AddOther("Guest");
-    guest.SetPlayerProperties({{{PLAYER_ICON_INDEX_KEY, 9999}}});
+    host.SetPlayerProperties({{{PLAYER_ICON_INDEX_KEY, 9999}}});
     LogIn();
     Click("OpenRoomList");
     ASSERT_TRUE(Once([] { return CanTap("Join"); }));
-    EXPECT_EQ(Label("Count"), "2 / 8");
+    EXPECT_EQ(Label("Count"), "1 / 8");
     Click("Join");
     Click("Ready");
     EXPECT_EQ(Get<ScrollView>("Arenas").CurrentPage(), 1);
     EXPECT_FALSE(CanTap("PreviousArena"));
 
+    RoomClient& guest = AddOther("Guest");
     host.Disconnect();
     Click("PreviousArena");
     ASSERT_TRUE(Once([&] { return guest.RoomProperties().Get<int>(kArenaIndexKey) == 0; }));

@@ -71,7 +71,8 @@ TEST_F(Match, StartsWithoutThoseWhoLeaveAndWaitsForEveryonesModels) {
 
     bea.Disconnect();
     ASSERT_TRUE(Once([] { return Rooms().IsMasterClient(); }));
-    RoomClient& dora = AddOther("Dora");
+    // She is the awkward one: she has the name of the race ticket, repeats herself and sends nonsense.
+    RoomClient& dora = AddOther("TrackData");
     for (int i = 0; i < 3; ++i) dora.SendToRoom(Call{kRoomView, RemoteCall::RPC_LoadedGameScene});
     Hear(dora);
     EXPECT_FALSE(BaseKart::PlayerKart());
@@ -87,12 +88,13 @@ TEST_F(Match, StartsWithoutThoseWhoLeaveAndWaitsForEveryonesModels) {
     EXPECT_NEAR(Distance(Kart("Me").Pose().Position(), start), 0, 0.1f);
 
     const std::string deep(400, '[');
-    dora.SendToRoom(Call{KartOf(dora), RemoteCall::Setup,
+    dora.SendToRoom(Call{KartOf(dora),
+                         RemoteCall::Setup,
                          {-5, deep, 1.5f, std::string(R"({"velocity":1e99})"), INT32_MAX, true, std::string("%%%"),
                           std::string(R"({"keys":[0,4],"values":[9999,-7]})"), -1, std::string("x,,")}});
     dora.SendToRoom(Stream{KartOf(dora), 1, {{1e9f, NAN, 0}, {0, 0, 0, 0}}, std::vector(kMaxStreamValues, -9999.f)});
     ASSERT_TRUE(Once([] { return Manager().HasGameStarted(); }));
-    EXPECT_EQ(Kart("Dora").character, MiniCharacters::Avatar);
+    EXPECT_EQ(Manager().Karts().back()->character, MiniCharacters::Avatar);
 }
 
 TEST_F(Match, TheArenaShrinksWithTheClockAndHurtsThoseOutside) {
@@ -203,7 +205,7 @@ TEST_F(Match, EveryArenaItemRunsHereAndAsAnotherPlayersCopy) {
         const size_t before = made;
         KartPowerupUsage& usage = *Kart("Me").PowerupUsage();
         usage.DestroyPowerup();
-        usage.SetPowerupPrefab(item);
+        usage.SetPowerupPrefab(*item);
         usage.UsePowerup();
         const float until = Time::Now() + 0.7f;
         ASSERT_TRUE(Once([&] { return made > before && Time::Now() > until; }));

@@ -6,7 +6,8 @@
 namespace Protocol {
 
 inline std::vector<Message> SampleMessages() {
-    const Properties properties{{{"flag", true}, {"int", -7}, {"float", 1.5f}, {"time", 12.25}, {"text", std::string("año")}}};
+    const Properties properties{
+        {{"flag", true}, {"int", -7}, {"float", 1.5f}, {"time", 12.25}, {"text", std::string("año")}}};
     const Player player{3, "Ñandú", properties};
     const Pose pose{{1, 2, -3}, {0, 1, 0, 0}};
     return {AskTime{4.5},

@@ -1,4 +1,5 @@
-// Another of the build's programs, beside the running one, with its standard output on a pipe. It does not outlive this.
+// Another of the build's programs, beside the running one, with its standard output on a pipe. It does not outlive
+// this.
 #pragma once
 
 #include <fcntl.h>

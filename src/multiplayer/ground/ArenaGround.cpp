@@ -54,7 +54,9 @@ std::shared_ptr<Mesh> Turned(const ArenaBand& band) {
 }  // namespace
 
 void ArenaBand::Describe(Schema<ArenaBand>& schema) {
-    schema.Required("coat", &ArenaBand::coat).Required("points", &ArenaBand::points).Field("repeats", &ArenaBand::repeats);
+    schema.Required("coat", &ArenaBand::coat)
+        .Required("points", &ArenaBand::points)
+        .Field("repeats", &ArenaBand::repeats);
     schema.AfterLoad([](const ArenaBand& band) {
         if (band.points.size() < 2) throw std::runtime_error("a band needs two points");
     });

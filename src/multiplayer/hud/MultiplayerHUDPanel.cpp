@@ -83,7 +83,8 @@ void MultiplayerHUDPanel::OnUpdate() {
 
 void MultiplayerHUDPanel::UpdateMatchTime(float seconds) {
     const int whole = static_cast<int>(seconds);
-    if (std::exchange(shownSeconds, whole) != whole) timeLabel->SetText(fmt::format("{:02}:{:02}", whole / 60, whole % 60));
+    if (std::exchange(shownSeconds, whole) != whole)
+        timeLabel->SetText(fmt::format("{:02}:{:02}", whole / 60, whole % 60));
 }
 
 void MultiplayerHUDPanel::StartCountDown() {

@@ -30,7 +30,8 @@ KartCustomizationMap CustomizationFromJson(std::string_view text) try {
 }
 
 std::shared_ptr<TeamComponentData> UpgradedEntry(CardType kind, int index, std::string_view upgradeInfo) {
-    auto entry = std::make_shared<TeamComponentData>(*TeamComponents::Instance()->Get(TeamPart::FromIndex(kind, index)));
+    auto entry =
+        std::make_shared<TeamComponentData>(*TeamComponents::Instance()->Get(TeamPart::FromIndex(kind, index)));
     entry->SetUpgradeInformation(UpgradesFromJson(upgradeInfo));
     return entry;
 }

@@ -2,10 +2,10 @@
 // A peer may send anything, so whatever is mistyped, unreadable or out of range stands for its default.
 #pragma once
 
+#include "collection/cards/TeamPart.h"
 #include "progression/hub/Unlockables.h"
 #include "protocol/Value.h"
 #include "race/flow/TrackData.h"
-#include "collection/cards/TeamPart.h"
 
 namespace ZurazUdez::MultiPlayer {
 

@@ -80,7 +80,8 @@ void LobbyPanel::RefreshRoom() {
 
     const bool allAreReady = std::ranges::all_of(Rooms().Players(), IsReady);
     roomHint->Object().SetActive(!CheckPlayersReady());
-    roomHint->SetText(Localization::GetLocalizedString(allAreReady ? "ARENA_WAIT_HOST" : "ARENA_WAIT_READY", kArenaSheet));
+    roomHint->SetText(
+        Localization::GetLocalizedString(allAreReady ? "ARENA_WAIT_HOST" : "ARENA_WAIT_READY", kArenaSheet));
 }
 
 void LobbyPanel::OnArenaSelected(int index) {

@@ -50,7 +50,8 @@ void PhotonRoomController::CreatePlayersIfAllArrived() {
 }
 
 void PhotonRoomController::RPC_CreatePlayer() {
-    if (!MultiplayerSettings::Instance().IsArenaScene(currentSceneName) || std::exchange(hasCreatedPlayer, true)) return;
+    if (!MultiplayerSettings::Instance().IsArenaScene(currentSceneName) || std::exchange(hasCreatedPlayer, true))
+        return;
     Shared<Services::Network>().Instantiate(Protocol::kPlayerTemplate, Pose().Position(), {});
 }
 

@@ -1,4 +1,5 @@
-// The circle on which a match's karts start, evenly spaced. It lies at the origin, a kart's ride height above the floor.
+// The circle on which a match's karts start, evenly spaced. It lies at the origin, a kart's ride height above the
+// floor.
 #pragma once
 
 #include "framework/spawning/SpawnArea.h"

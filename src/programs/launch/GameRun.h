@@ -12,7 +12,7 @@
 namespace Server {
 class Backend;
 class Relay;
-}
+}  // namespace Server
 
 namespace ZurazUdez {
 

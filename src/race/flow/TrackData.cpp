@@ -25,12 +25,15 @@ void TrackData::Describe(Schema<TrackData>& schema) {
 }
 
 TrackData* TrackData::Find() {
-    const SceneObject* object = FindObject(kObjectName);
-    return object ? object->GetComponent<TrackData>() : nullptr;
+    // Not by the name alone: an arena kart bears whatever name its player chose.
+    for (TrackData* ticket : FindComponents<TrackData>()) {
+        if (ticket->Object().Name() == kObjectName) return ticket;
+    }
+    return nullptr;
 }
 
 TrackData& TrackData::Issue() {
-    DestroyNow(FindObject(kObjectName));
+    if (const TrackData* last = Find()) DestroyNow(&last->Object());
     SceneObject& object = SceneObject::Create(std::string(kObjectName));
     object.KeepAcrossScenes();
     TrackData& ticket = object.AddComponent<TrackData>();

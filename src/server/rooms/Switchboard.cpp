@@ -62,7 +62,7 @@ std::optional<Farewell> Switchboard::Receive(Client& client, std::string_view pa
     const auto route = [&]<class Request>(Request& request) -> std::optional<Farewell> {
         if constexpr (requires { this->Serve(client, request); }) {
             Serve(client, std::move(request));
-        } else if constexpr (requires(Room& room) { room.Handle(Actor{}, request); }) {
+        } else if constexpr (requires(Room & room) { room.Handle(Actor{}, request); }) {
             if (!client.room) return std::nullopt;
             client.room->Handle(client.actor, std::move(request));
             if (std::same_as<Request, SetRoomAccess>) TellLobby(*client.room);

@@ -33,7 +33,8 @@ void Network::Connect() {
 
 void Network::BeginFrame() {
     try {
-        while ((!levelLoad || levelLoad->IsDone()) && client.Dispatch()) {}
+        while ((!levelLoad || levelLoad->IsDone()) && client.Dispatch()) {
+        }
     } catch (const std::exception& error) {
         Log::Error("A message of the room failed: {}", error.what());
     }
@@ -137,7 +138,8 @@ NetworkView* Network::Make(const Spawn& spawn) {
     }
 
     const auto [x, y, z] = spawn.pose.position;
-    auto& view = Engine::Instantiate(*original->GetComponent<NetworkView>(), {x, y, z}, RotationOf(spawn.pose.rotation));
+    auto& view =
+        Engine::Instantiate(*original->GetComponent<NetworkView>(), {x, y, z}, RotationOf(spawn.pose.rotation));
     objects.emplace(spawn.view, Entry{&view, kind});
     view.Adopt(spawn, spawn.view.owner == client.LocalActor());
     return &view;

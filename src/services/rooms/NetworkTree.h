@@ -8,7 +8,7 @@
 namespace Engine {
 class ConvexCollider;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Services {
 

@@ -61,7 +61,9 @@ public:
     // brought into every room.
     void SetPlayerProperties(Protocol::Properties changes);
     // These two are for the master.
-    void SetRoomProperties(Protocol::Properties changes) { SendToRoom(Protocol::SetRoomProperties{std::move(changes)}); }
+    void SetRoomProperties(Protocol::Properties changes) {
+        SendToRoom(Protocol::SetRoomProperties{std::move(changes)});
+    }
     void CloseAndHideRoom() { SendToRoom(Protocol::SetRoomAccess{false, false}); }
     void SendToRoom(Protocol::Message message);
 

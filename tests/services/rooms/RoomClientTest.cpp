@@ -14,7 +14,8 @@ protected:
     template <class Condition>
     bool Once(Condition condition) {
         return Eventually([&] {
-            while (first.Dispatch() || second.Dispatch()) {}
+            while (first.Dispatch() || second.Dispatch()) {
+            }
             return condition();
         });
     }
