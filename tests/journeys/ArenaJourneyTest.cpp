@@ -2,7 +2,11 @@
 // so the walls and the ring end it within about a minute. Every wait is for something to happen, never for a time.
 #include <gmock/gmock.h>
 
-#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RaceStats.h"
+#include "race/items/KartPowerupUsage.h"
+#include "services/rooms/Network.h"
 #include "engine/core/Json.h"
 #include "server/Endpoint.h"
 #include "server/ServerProcess.h"
@@ -111,6 +115,39 @@ TEST_F(ArenaJourney, TheMatchOutlivesItsMaster) {
     for (const ChildProcess& player : players) ASSERT_FALSE(NextAnswerWith(player, "value").is_null());
     players.pop_front();
     ExpectOneRanking(3);
+}
+
+TEST(ArenaAlone, LeavesNothingBehindForTheNextRace) {
+    const int errorsBefore = Log::ErrorCount();
+    Driver driver({.save = ProjectFolder() / "tests/fixtures/veteran.pimbo"});
+    Script script(driver);
+    script.scriptFolder = ProjectFolder() / "tests/journeys";
+    std::istringstream lines(R"(
+include steps/Menu.drive
+press OpenArena
+press Connect
+press QuickMatch 3600
+press Ready 3600
+press StartMatch 3600
+until text 1/1 3600
+autopilot on
+wait 30
+press PauseButton
+press Quit
+until control QuickMatch 3600
+press Header/Back
+press OpenQuickRace
+press ChooseSingleRace
+press PickRio
+press RaceNow
+until text 2/3 120
+)");
+    script.Run(lines);
+    EXPECT_EQ(Services::Rooms().State(), Services::ClientState::Disconnected);
+    EXPECT_FALSE(FindObject("Room Controller"));
+    EXPECT_GT(BaseKart::PlayerKart()->PowerupUsage()->ItemsUsed(), 0);
+    EXPECT_GT(RaceManager::Current()->RaceStats().coins, 0);
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore);
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ protected:
     // Until the game has heard all that they have said.
     void Hear(RoomClient& other) {
         other.SetPlayerProperties({{{"mark", ++marks}}});
-        ASSERT_TRUE(Once([&] { return Rooms().FindPlayer(other.LocalActor())->properties.Get<int>("mark") == marks; }));
+        ASSERT_TRUE(Once([&] {
+            const Protocol::Player* const player = Rooms().FindPlayer(other.LocalActor());
+            return player && player->properties.Get<int>("mark") == marks;
+        }));
         RunFrames(2);
     }
 

@@ -35,11 +35,12 @@ protected:
     }
 
     void Start() {
-        ana.SendToRoom(Call{kRoomView, RemoteCall::RPC_CreatePlayer});
         for (RoomClient& other : others) {
             SpawnKart(other);
             other.SendToRoom(Call{KartOf(other), RemoteCall::Setup, KartSetup().ToArguments()});
+            Hear(other);
         }
+        ana.SendToRoom(Call{kRoomView, RemoteCall::RPC_CreatePlayer});
         ASSERT_TRUE(Once([] { return Manager().HasGameStarted(); }));
     }
 
@@ -128,7 +129,8 @@ TEST_F(Match, AKartDiesTwiceAndThenWatchesUntilOneIsLeft) {
     EXPECT_FALSE(Get<Collider>("Me").IsEnabled());
     ASSERT_TRUE(Once([&] { return bea.FindPlayer(3)->properties.Get<double>(kDeathTimeKey); }));
 
-    Click("Camera Toggle");
+    RunSeconds(1);
+    Tap("Camera Toggle");
     RunSeconds(3);
     EXPECT_LT(Distance(RaceCamera::Instance()->Pose().Position(), Kart("Ana").Pose().Position()), 15);
     EXPECT_FALSE(Manager().IsGameFinished());

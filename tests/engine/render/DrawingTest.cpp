@@ -159,6 +159,7 @@ TEST_F(Drawing, AnImageEffectSeesThePictureAndItsDepth) {
     material.SetVector("_Position", {0, 0, 1, 0});
     material.SetFloat("_Radius", 1);
     material.SetFloat("_RingThickness", 0.2f);
+    material.SetFloat("_Height", 0);
     material.SetColor("_RingColor", kGreen);
     material.SetColor("_TintColor", Color::Clear());
     EXPECT_THAT(Seen({1, 1}), Is(kGreen));
