@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "drive/Script.h"
+#include "engine/core/Json.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
 #include "race/items/KartPowerupUsage.h"
-#include "services/rooms/Network.h"
-#include "engine/core/Json.h"
 #include "server/Endpoint.h"
 #include "server/ServerProcess.h"
+#include "services/rooms/Network.h"
 #include "support/LossyProxy.h"
 
 namespace ZurazUdez::Drive {
@@ -136,6 +136,7 @@ press PauseButton
 press Quit
 until control QuickMatch 3600
 press Header/Back
+include steps/Menu.drive
 press OpenQuickRace
 press ChooseSingleRace
 press PickRio

@@ -32,12 +32,14 @@ void MiniMap::Describe(Schema<MiniMap>& schema) {
 void MiniMap::OnEnable() {
     EventManager::StartListening(EZurazUdezEvent::PlayerAdded, this, &MiniMap::OnPlayerAdded);
     EventManager::StartListening(EZurazUdezEvent::PlayerRemoved, this, &MiniMap::OnPlayerRemoved);
+    EventManager::StartListening(EZurazUdezEvent::PlayerDeath, this, &MiniMap::OnPlayerRemoved);
     EventManager::StartListening(EZurazUdezEvent::Restart, this, &MiniMap::OnRestart);
 }
 
 void MiniMap::OnDisable() {
     EventManager::StopListening(EZurazUdezEvent::PlayerAdded, this, &MiniMap::OnPlayerAdded);
     EventManager::StopListening(EZurazUdezEvent::PlayerRemoved, this, &MiniMap::OnPlayerRemoved);
+    EventManager::StopListening(EZurazUdezEvent::PlayerDeath, this, &MiniMap::OnPlayerRemoved);
     EventManager::StopListening(EZurazUdezEvent::Restart, this, &MiniMap::OnRestart);
 }
 
