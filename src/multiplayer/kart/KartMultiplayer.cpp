@@ -35,7 +35,7 @@ const Registered<KartMultiplayer, HealthMultiplayer> registered;
 constexpr float kBombHealth = 10;
 constexpr float kFastestShown = 200;
 // A name tag grows beyond the first distance, so that it stays readable up to the second.
-constexpr float kNearTagDistance = 22, kFarTagDistance = 260;
+constexpr float kNearTagDistance = 13, kFarTagDistance = 260;
 
 }  // namespace
 
@@ -49,7 +49,8 @@ void KartMultiplayer::Describe(Schema<KartMultiplayer>& schema) {
         .Field("bombSound", &KartMultiplayer::bombSound)
         .Field("explosionSound", &KartMultiplayer::explosionSound)
         .Watch("position", [](const KartMultiplayer& kart) { return kart.Pose().Position(); })
-        .Watch("isBomb", &KartMultiplayer::isBomb);
+        .Watch("isBomb", &KartMultiplayer::isBomb)
+        .Method("TurnToBomb", &KartMultiplayer::TurnToBomb);
 }
 
 void KartMultiplayer::OnCreate() {
