@@ -1,6 +1,7 @@
 #include "drive/Check.h"
 
 #include <set>
+#include "drive/Catalogue.h"
 #include "drive/Roster.h"
 
 #include "drive/Campaign.h"
@@ -120,6 +121,7 @@ Json CheckContent() {
     counts["layouts"] = CheckLayouts();
     CheckRoster(counts);
     CheckCampaign(counts);
+    CheckCatalogue();
     counts["items"] = CheckItems();
     counts["texts"] = CheckTexts();
     return counts;

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "app/save/DataManager.h"
+#include "app/SceneNames.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"
@@ -164,6 +165,20 @@ void Driver::Press(std::string_view control, float seconds) {
     };
     Until(isReady, fmt::format("the control {}", control), seconds);
     Tap(control);
+}
+
+void Driver::ReachHome() {
+    // All of them have opened by then, because game time stands still while the backend works.
+    constexpr float kOpeningSeconds = 1.2f, kClosingSeconds = 0.1f;
+    UntilScene(kMainMenuScene);
+    Wait(kOpeningSeconds);
+    if (CanReach("ClaimDailyReward")) {
+        for (const char* control : {"ClaimDailyReward", "CollectReward", "CloseCalendar"}) Press(control);
+    }
+    for (const char* control : {"NameLater", "CloseNews"}) {
+        Wait(kClosingSeconds);
+        if (CanReach(control)) Press(control);
+    }
 }
 
 void Driver::TapAt(Vec2 point) {

@@ -91,7 +91,7 @@ Json Script::Execute(std::string_view line) {
         {"texts", &Script::Texts},     {"tap", &Script::Tap},       {"press", &Script::Press},
         {"drag", &Script::Drag},       {"type", &Script::Type},     {"key", &Script::SendKey},
         {"focus", &Script::Focus},     {"drop", &Script::Drop},     {"clock", &Script::Clock},
-        {"restart", &Script::Restart}, {"save", &Script::Save},     {"get", &Script::Get},
+        {"home", &Script::Home}, {"restart", &Script::Restart}, {"save", &Script::Save},     {"get", &Script::Get},
         {"expect", &Script::Expect},   {"shot", &Script::Shot},     {"include", &Script::Include},
         {"call", &Script::Call},       {"launch", &Script::Launch}, {"autopilot", &Script::SwitchAutopilot}};
 
@@ -240,6 +240,11 @@ Json Script::Clock(Words& words) {
     } else {
         WallClock::Advance(round<microseconds>(duration<double>(words.TakeNumber())));
     }
+    return Done();
+}
+
+Json Script::Home(Words&) {
+    driver.ReachHome();
     return Done();
 }
 

@@ -38,6 +38,7 @@ private:
     Json SwitchAutopilot(Words& words);
     Json Drop(Words& words);
     Json Clock(Words& words);
+    Json Home(Words& words);
     Json Restart(Words& words);
     Json Save(Words& words);
     Json Get(Words& words);

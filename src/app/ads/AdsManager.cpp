@@ -12,6 +12,7 @@
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/offers/SegmentationManager.h"
+#include "progression/shop/StoreItem.h"
 #include "progression/packs/TimeManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 
@@ -129,6 +130,10 @@ void AdsManager::SetAdView() {
     SetFlag("coinAdPopup");
 }
 
+void AdsManager::SetStoreItem(StoreItem& item) {
+    adItem = &item;
+}
+
 void AdsManager::ShowRewardedIfAsked() {
     if (!std::exchange(wasCalledRewarded, false)) return;
     isPlaying = true;
@@ -176,6 +181,7 @@ void AdsManager::FailAd() {
 
 void AdsManager::EndAd() {
     isPlaying = false;
+    adItem = nullptr;
     if (!StaysAfterItsAd(PlacementOf(myPlacementId))) Object().SetActive(false);
 }
 
@@ -199,7 +205,9 @@ void AdsManager::PayPlacement() {
             return SetFlag("CardPackAds");
         case Placement::StoreAdCoins:
             Pay({coinsPerAd, CurrencyType::Coins}, "Watch Store AD for coins.");
-            return TimersManager::Instance()->StartTimer("storeVideoAd", kStoreAdCoolDown);
+            TimersManager::Instance()->StartTimer(kStoreAdTimer, kStoreAdCoolDown);
+            if (adItem) adItem->StartTimingProcess();
+            return;
         default: return;
     }
 }
@@ -226,6 +234,9 @@ void AdsManager::SignalSkip() {
         case Placement::changeTeam: return EventManager::TriggerEvent(EZurazUdezEvent::PremiumAd, kNoTeamPart);
         case Placement::replaceMission: return EventManager::TriggerEvent(EZurazUdezEvent::PurchaseFailed);
         case Placement::doubleAd: return EventManager::TriggerEvent(EZurazUdezEvent::DoubleRewardAd, false);
+        case Placement::StoreAdCoins:
+            if (adItem) adItem->Reset();
+            return;
         default: return;
     }
 }

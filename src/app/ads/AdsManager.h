@@ -9,8 +9,13 @@
 
 namespace ZurazUdez {
 
+class StoreItem;
+
 class AdsManager : public Component {
 public:
+    // The cool-down of the shop's advert.
+    static constexpr std::string_view kStoreAdTimer = "storeVideoAd";
+
     static void Describe(Schema<AdsManager>& schema);
 
     // Plays a rewarded placement: "changeTeam", "replaceMission", "mysteryItemAd", "coinsAd", "segmentationRewarded",
@@ -20,6 +25,8 @@ public:
     void StartAdByName(const std::string& placement);
     // Notes that the offer of coins was seen today.
     void SetAdView();
+    // The shop's card that is told how its "StoreAdCoins" ended.
+    void SetStoreItem(StoreItem& item);
 
     // "video" for the interstitial.
     std::string myPlacementId;
@@ -51,6 +58,7 @@ private:
     std::string testRewardedID = "test-rewarded", testInsterstitialID = "test-interstitial";
 
     std::unique_ptr<Services::Ad> interstitial, rewardedAd;
+    Ref<StoreItem> adItem;
     bool wasRewarded = false;
     // Asked for, and not yet shown.
     bool wasCalledRewarded = false, wasCalledInterstitial = false;

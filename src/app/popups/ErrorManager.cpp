@@ -3,6 +3,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/menu/BackStack.h"
 #include "framework/events/EventManager.h"
+#include "progression/shop/StoreView.h"
 
 namespace ZurazUdez {
 
@@ -12,6 +13,7 @@ void ErrorManager::Describe(Schema<ErrorManager>& schema) {
     schema.Required("root", &ErrorManager::root)
         .Required("errorDescription", &ErrorManager::errorDescription)
         .Required("okayButton", &ErrorManager::okayButton)
+        .Field("storeView", &ErrorManager::storeView)
         .Method("CloseLoad", &ErrorManager::CloseLoad);
 }
 
@@ -32,7 +34,10 @@ void ErrorManager::SendToStore(CurrencyType currency) {
     });
 }
 
-void ErrorManager::OpenStore(CurrencyType) {}
+void ErrorManager::OpenStore(CurrencyType currency) {
+    if (!storeView || currency == CurrencyType::TicketWSC) return;
+    storeView->LoadStoreView(static_cast<int>(currency == CurrencyType::Coins ? EStoreItem::coinPack : EStoreItem::hardCurrencyPack));
+}
 
 void ErrorManager::CloseLoad() {
     root->SetActive(false);

@@ -8,6 +8,8 @@
 
 namespace ZurazUdez {
 
+class StoreView;
+
 class ErrorManager : public MonoSingleton<ErrorManager> {
 public:
     static void Describe(Schema<ErrorManager>& schema);
@@ -26,6 +28,8 @@ private:
     Ref<SceneObject> root;
     Ref<Text> errorDescription;
     Ref<Button> okayButton;
+    // Only the main menu has one.
+    Ref<StoreView> storeView;
     bool shouldbackstack = false;
 };
 

@@ -28,13 +28,36 @@ std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
     return bitmap;
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), length)) value = value << 8 | byte;
+    return value;
+}
+
+// The decoders take the memory for whatever size a header states, however small the file is.
+uint32_t LongerPngSide(std::string_view bytes) {
+    const bool hasHeader = bytes.substr(std::min<size_t>(12, bytes.size())).starts_with("IHDR");
+    return hasHeader ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : UINT32_MAX;
+}
+
+uint32_t LongerJpegSide(std::string_view bytes) {
+    for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = BigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+        const bool isTableOrNote = marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker < 0xFF);
+        if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        if (!isTableOrNote) break;
+    }
+    return UINT32_MAX;
+}
+
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, uint32_t longestSide) {
     const Stream stream = Open(bytes);
     if (!stream) return std::nullopt;
-    if (IMG_isPNG(stream.get())) return Adopt(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return Adopt(IMG_LoadJPG_RW(stream.get()));
+    if (IMG_isPNG(stream.get()) && LongerPngSide(bytes) <= longestSide) return Adopt(IMG_LoadPNG_RW(stream.get()));
+    if (IMG_isJPG(stream.get()) && LongerJpegSide(bytes) <= longestSide) return Adopt(IMG_LoadJPG_RW(stream.get()));
     return std::nullopt;
 }
 

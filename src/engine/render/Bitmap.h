@@ -16,8 +16,8 @@ using Pixel = glm::u8vec4;
 
 class Bitmap {
 public:
-    // A PNG or JPEG file's bytes; nothing when they are neither.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // A PNG or JPEG file's bytes; nothing when they are neither, or state a longer side than that.
+    static std::optional<Bitmap> Decode(std::string_view bytes, uint32_t longestSide = 16'384);
     // Drawn to fit `size` in its own proportions; a 0 is left open, and (0, 0) gives the size that the text states.
     static std::optional<Bitmap> FromSvg(std::string_view text, Vec2i size = {});
 

@@ -4,6 +4,7 @@
 #include "app/wallet/Reward.h"
 #include "engine/Vocabulary.h"
 #include "engine/content/Schema.h"
+#include "engine/render/Sprite.h"
 #include "progression/missions/MissionType.h"
 
 namespace ZurazUdez {
@@ -13,6 +14,9 @@ struct MissionData {
 
     // The key of its counter in the save.
     std::string id() const { return std::string(EnumName(mission)); }
+    // In the current language.
+    std::string Title() const;
+    std::string Description() const;
     int AmountCompleted() const;
     bool IsCompleted() const { return AmountCompleted() >= goal; }
 
@@ -20,6 +24,7 @@ struct MissionData {
     int goal = 1;
     CurrencyType rewardType = CurrencyType::Coins;
     int rewardAmount = 0;
+    std::shared_ptr<const Sprite> icon;
 };
 
 }  // namespace ZurazUdez

@@ -6,6 +6,8 @@ namespace ZurazUdez {
 inline constexpr int kTutorialRaceDone = 1;
 // The first real race has been scored, with its one-off bonus.
 inline constexpr int kFirstRaceDone = 2;
+// The shop has been explained, and shows its themed packs.
+inline constexpr int kShopExplained = 7;
 // The menus have been explained too.
 inline constexpr int kTutorialDone = 8;
 

@@ -1,0 +1,118 @@
+#include "progression/calendar/WeeklyRewardManager.h"
+
+#include "app/backend/ServerManager.h"
+#include "app/notifications/NotificationSystem.h"
+#include "app/save/DataManager.h"
+#include "app/timers/CountdownText.h"
+#include "engine/storage/Prefs.h"
+#include "progression/calendar/LoginCalendar.h"
+
+namespace ZurazUdez {
+namespace {
+
+const Registered<WeeklyRewardManager> registered;
+
+constexpr float kOpeningDelay = 0.5f;
+// Holds the date of an advance until its reward is claimed, so that quitting in between does not lose it.
+constexpr std::string_view kClaimDueKey = "DailyRewardDue";
+
+}  // namespace
+
+void WeeklyRewardManager::Describe(Schema<WeeklyRewardManager>& schema) {
+    schema.Required("dailyRewardsRoot", &WeeklyRewardManager::dailyRewardsRoot)
+        .Required("claimButton", &WeeklyRewardManager::claimButton)
+        .Required("dailyReward", &WeeklyRewardManager::dailyReward)
+        .Required("remainingTime", &WeeklyRewardManager::remainingTime)
+        .Required("nextRewardText", &WeeklyRewardManager::nextRewardText)
+        .Required("closeBtn", &WeeklyRewardManager::closeBtn)
+        .Field("getServerDateURL", &WeeklyRewardManager::getServerDateURL);
+    schema.Method("Show", &WeeklyRewardManager::Show)
+        .Method("Claim", &WeeklyRewardManager::Claim)
+        .Method("DailyRewardProcess", &WeeklyRewardManager::DailyRewardProcess)
+        .Method("DisplayRemainingTime", &WeeklyRewardManager::DisplayRemainingTime);
+}
+
+Routine WeeklyRewardManager::DailyRewardProcess() {
+    const DateTime currentDate = co_await ServerManager::ServerDate(getServerDateURL);
+    clockOffset = currentDate - DateTime::UtcNow();
+    co_await Seconds(kOpeningDelay);
+
+    const std::shared_ptr<LastLoginData> last = DataManager::LocalData().lastLoginData;
+    if (std::optional<LastLoginData> login = NextLogin(last.get(), currentDate)) {
+        SaveLastLogin(std::move(*login));
+        if (last) ResetAds();
+    }
+    if (IsClaimDue()) Show();
+}
+
+void WeeklyRewardManager::SaveLastLogin(LastLoginData login) {
+    Prefs().SetString("RefillAds", "");
+    Prefs().SetString("CoinAds", "");
+    Prefs().SetString(kClaimDueKey, login.lastLoginDate);
+    Prefs().Save();
+    NotificationSystem::Instance().SetLocalNotification("Daily Reward", "Your Daily Goal is ready! Play to claim it!",
+                                                        std::chrono::duration<float>(kCalendarDay).count(),
+                                                        "ico_viriruzoz", ENotificationType::DailyReward);
+    DataManager::LocalData().lastLoginData = std::make_shared<LastLoginData>(std::move(login));
+    ServerManager::SaveGame();
+}
+
+bool WeeklyRewardManager::IsClaimDue() const {
+    const LastLoginData* login = DataManager::LocalData().lastLoginData.get();
+    return login && Prefs().HasKey(kClaimDueKey) && Prefs().GetString(kClaimDueKey) == login->lastLoginDate;
+}
+
+void WeeklyRewardManager::Show() {
+    const LastLoginData* login = DataManager::LocalData().lastLoginData.get();
+    if (!login) return;
+    lastLoginInfo = *login;
+    SetRewards();
+    dailyRewardsRoot->SetActive(true);
+    if (!IsClaimDue()) return ClaimTime();
+
+    CancelCall("DisplayRemainingTime");
+    nextRewardText->Object().SetActive(false);
+    remainingTime->Object().SetActive(false);
+    closeBtn->SetActive(false);
+    claimButton->Object().SetActive(true);
+}
+
+void WeeklyRewardManager::SetRewards() {
+    todaysRewardIndex = std::clamp(lastLoginInfo.daysInARow, 1, kCalendarDays) - 1;
+    const int daysClaimed = todaysRewardIndex + !IsClaimDue();
+    for (int index = 0; index < kCalendarDays; ++index) {
+        DailyReward& tile = *dailyReward.at(index);
+        tile.SetDay(index + 1);
+        tile.SetReward(RewardOf(static_cast<RewardDays>(index)), index == todaysRewardIndex);
+        if (index < daysClaimed) tile.SetDone();
+    }
+}
+
+void WeeklyRewardManager::Claim() {
+    if (IsClaimDue()) {
+        Prefs().DeleteKey(kClaimDueKey);
+        Prefs().Save();
+        dailyReward.at(todaysRewardIndex)->ClaimReward();
+    }
+    ClaimTime();
+}
+
+void WeeklyRewardManager::ClaimTime() {
+    claimButton->Object().SetActive(false);
+    closeBtn->SetActive(true);
+    nextRewardText->Object().SetActive(true);
+    remainingTime->Object().SetActive(true);
+    CancelCall("DisplayRemainingTime");
+    CallRepeating("DisplayRemainingTime", 1, 1);
+    DisplayRemainingTime();
+}
+
+void WeeklyRewardManager::DisplayRemainingTime() {
+    const DateTime nextReward = DateTime::ParseOrLongAgo(lastLoginInfo.lastLoginDate) + kCalendarDay;
+    const auto timeToNextReward =
+        std::chrono::floor<std::chrono::seconds>(nextReward - (DateTime::UtcNow() + clockOffset));
+    remainingTime->SetText(CountdownText(timeToNextReward));
+    if (timeToNextReward.count() <= 0 || !dailyRewardsRoot->IsActive()) CancelCall("DisplayRemainingTime");
+}
+
+}  // namespace ZurazUdez
