@@ -45,7 +45,7 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndTheFirstCupRace) {
     Play(R"(include NewPlayer.drive
             include Tutorial.drive
             expect save.FTUE_Progress 1
-            press NameLater)");
+            home)");
     const int coinsBefore = DataManager::LocalData().coins;
     Play(R"(press OpenCampaign
             press CupA

@@ -69,7 +69,7 @@ Codes AvatarItems() {
 Codes KartItems() {
     Codes codes;
     for (const EnumMember& sticker : EnumMembers<ESticker>()) codes.insert(fmt::format("Sticker/{}", sticker.name));
-    for (const EnumMember& skin : EnumMembers<DriftSkin>()) codes.insert(fmt::format("DriftSkin/{}", skin.name));
+    for (const EnumMember& skin : EnumMembers<DriftSkin>()) codes.insert(fmt::format("Drift/{}", skin.name));
     return codes;
 }
 

@@ -172,6 +172,7 @@ void Driver::ReachHome() {
     constexpr float kOpeningSeconds = 1.2f, kClosingSeconds = 0.1f;
     UntilScene(kMainMenuScene);
     Wait(kOpeningSeconds);
+    if (CanReach("Okay")) Press("Okay");
     if (CanReach("ClaimDailyReward")) {
         for (const char* control : {"ClaimDailyReward", "CollectReward", "CloseCalendar"}) Press(control);
     }

@@ -60,8 +60,8 @@ public:
     void Tap(std::string_view control);
     // Waits until it can be reached and has come to rest, and taps it.
     void Press(std::string_view control, float seconds = kPatience);
-    // Waits for the main menu and answers what it opens with: claims the day's reward, and closes the news and the
-    // request for a name.
+    // Waits for the main menu and answers what it opens with: claims the day's reward, and closes the news, the
+    // request for a name and the notice that there is no backend.
     void ReachHome();
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to);

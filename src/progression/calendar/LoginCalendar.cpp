@@ -13,7 +13,7 @@ constexpr std::array<Reward, kCalendarDays> rewardsTable{{
     {100}, {200}, {300}, {400}, {3, kGems}, {500}, {600}, {700}, {800}, {4, kGems}, {900}, {1000}, {1100}, {5, kGems},
 }};
 
-constexpr std::string_view kCycleDay = "TwoDays", kPurchasesToday = "24HoursPurchases";
+constexpr std::string_view kPurchasesToday = "24HoursPurchases";
 constexpr int kLastCycleDay = 3;
 
 }  // namespace
@@ -37,13 +37,13 @@ void ResetAds() {
     for (const char* allowance : {"CoinAds", "mysteryAd", "coinAdPopup", "CardPackAds", "StoreAdCoins", "changeTeam"}) {
         Prefs().SetString(allowance, "false");
     }
-    const int day = Prefs().GetInt(kCycleDay);
+    const int day = Prefs().GetInt(PreferenceKeys::kTwoDays);
     if (day >= kLastCycleDay) {
-        for (const auto key : {kPurchasesToday, kCycleDay, PreferenceKeys::kPurchases, PreferenceKeys::kAdsWatched}) {
+        for (const auto key : {kPurchasesToday, PreferenceKeys::kTwoDays, PreferenceKeys::kPurchases, PreferenceKeys::kAdsWatched}) {
             Prefs().SetInt(key, 0);
         }
     } else {
-        Prefs().SetInt(kCycleDay, day + 1);
+        Prefs().SetInt(PreferenceKeys::kTwoDays, day + 1);
         if (day == 0) Prefs().SetInt(kPurchasesToday, 0);
     }
 }

@@ -1,5 +1,6 @@
 #include "progression/calendar/WeeklyRewardManager.h"
 
+#include "progression/packs/TimeManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/notifications/NotificationSystem.h"
 #include "app/save/DataManager.h"
@@ -40,7 +41,10 @@ Routine WeeklyRewardManager::DailyRewardProcess() {
     const std::shared_ptr<LastLoginData> last = DataManager::LocalData().lastLoginData;
     if (std::optional<LastLoginData> login = NextLogin(last.get(), currentDate)) {
         SaveLastLogin(std::move(*login));
-        if (last) ResetAds();
+        if (last) {
+            TimeManager::Instance()->coinsAdObject->SetActive(true);
+            ResetAds();
+        }
     }
     if (IsClaimDue()) Show();
 }

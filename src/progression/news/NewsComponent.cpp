@@ -1,5 +1,7 @@
 #include "progression/news/NewsComponent.h"
 
+#include "collection/avatar/editor/AvatarCustomizationPanel.h"
+#include "collection/kart/editor/KartCustomizationView.h"
 #include "framework/localization/Localization.h"
 #include "progression/news/NewsManager.h"
 
@@ -54,6 +56,11 @@ void NewsComponent::SetTransactionDetails(const ServerItemData& item, int discou
 
 void NewsComponent::GoToEditor() {
     newsManager->HideNews();
+    if (rawCategory == ENewsCategoryID::AvatarItems) {
+        FindComponent<AvatarCustomizationPanel>()->LoadAvatarView(AvatarEditorOrigin::Home);
+    } else {
+        FindComponent<KartCustomizationView>()->LoadView(KartEditorOrigin::Home);
+    }
 }
 
 }  // namespace ZurazUdez

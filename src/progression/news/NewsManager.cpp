@@ -18,7 +18,13 @@ const Registered<NewsManager> registered;
 // The ids of the news last shown, each followed by a bar.
 constexpr std::string_view kShownKey = "News";
 constexpr std::string_view kFetch = "GetTodayNews";
-constexpr int kLongestPictureSide = 2048;
+
+std::optional<Bitmap> ReadPicture(std::string_view bytes) {
+    constexpr uint32_t kLongestSide = 2048;
+    constexpr Vec2i kDrawnSize{640, 360};
+    const bool isDrawing = Trim(bytes).starts_with('<');
+    return isDrawing ? Bitmap::FromSvg(bytes, kDrawnSize) : Bitmap::Decode(bytes, kLongestSide);
+}
 
 std::string ChosenLanguage() {
     return ToLower(Prefs().GetString(PreferenceKeys::kLanguage, "EN"));
@@ -84,10 +90,8 @@ Routine NewsManager::GetTodayNews() {
     if (!news) {
         Log::Warning("No news: {}", answer.Ok() ? "the answer holds no list" : answer.error);
         currentLang.clear();
-        // One who chose to play offline is not told after every race that there is no server.
-        if (std::exchange(overrideShow, false) || Prefs().GetInt(PreferenceKeys::kOnline) == 1) {
-            ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_SERVER", "ERRORS"), false);
-        }
+        overrideShow = false;
+        ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_SERVER", "ERRORS"), false);
         co_return;
     }
 
@@ -97,7 +101,7 @@ Routine NewsManager::GetTodayNews() {
         std::optional<Bitmap> picture;
         if (Services::IsWebAddress(item.image)) {
             const Services::HttpResponse file = co_await Services::Fetch(Services::HttpRequest::Get(item.image));
-            if (file.Ok()) picture = Bitmap::Decode(file.body, kLongestPictureSide);
+            if (file.Ok()) picture = ReadPicture(file.body);
         }
         if (picture) {
             AddCard(item, std::make_shared<Texture>(std::move(*picture)));

@@ -26,6 +26,9 @@ public:
     // Drops every pack.
     void CancelRechargingTime();
 
+    // The offer of coins for an advert, which makes room for a pack until the calendar's next day.
+    Ref<SceneObject> coinsAdObject;
+
 private:
     void OnStart() override { LoadTimers(); }
     void OnFocus(bool hasFocus) override;
@@ -44,7 +47,7 @@ private:
 
     Ref<Button> cardPackObject;
     Ref<Text> cardPackTimeText, priceText, packCount;
-    Ref<SceneObject> openForCoinsContainer, coinImg, coinsAdObject, readyGlow;
+    Ref<SceneObject> openForCoinsContainer, coinImg, readyGlow;
     Ref<AdsManager> adsIcon;
     // In coins.
     int price = 200;

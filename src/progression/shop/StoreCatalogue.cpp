@@ -53,8 +53,7 @@ int WholePrice(int price, int discount) {
 Routine StoreCatalogue::GetStoreItemsFromServer(std::string path, std::function<void()> onFailure) {
     if (Prefs().GetInt(PreferenceKeys::kOnline) == 1) {
         const BackendAnswer answer = co_await ServerManager::Get(path, Auth::Token);
-        const Json& data = answer.At({"data", "scriptData"});
-        const std::string listing = data.is_string() ? data.get<std::string>() : data.dump();
+        const std::string listing = answer.ScriptData().dump();
         if (const std::optional<StoreItems> items = answer.Ok() ? ParseStoreListing(listing) : std::nullopt) {
             DataManager::LocalData().gsStoreListing = listing;
             ServerManager::SaveGame();

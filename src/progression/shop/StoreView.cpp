@@ -1,5 +1,9 @@
 #include "progression/shop/StoreView.h"
 
+#include "collection/avatar/editor/AvatarCustomizationPanel.h"
+#include "collection/kart/editor/KartCustomizationView.h"
+#include "collection/profile/ProfileView.h"
+#include "collection/team/TeamManager.h"
 #include "app/menu/BackStack.h"
 #include "app/menu/MenuManager.h"
 #include "app/popups/ErrorManager.h"
@@ -44,7 +48,6 @@ void StoreView::Describe(Schema<StoreView>& schema) {
         .Field("getStoreItemsURL", &StoreView::getStoreItemsURL);
     schema.Method("LoadStoreView", &StoreView::LoadStoreView)
         .Method("SelectTab", &StoreView::SelectTab)
-        .Method("ReturnToTabTeam", &StoreView::ReturnToTabTeam)
         .Method("LoadCustomizeView", &StoreView::LoadCustomizeView);
 }
 
@@ -66,6 +69,9 @@ void StoreView::LoadStoreView(int tab) {
     ReloadCurrency();
     EventManager::StartListening(EZurazUdezEvent::UpdateCurrencyDisplays, this, &StoreView::ReloadCurrency);
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::Shop, true);
+    resetToProfile = FindComponent<ProfileView>();
+    resetToTeam = FindComponent<TeamManager>();
+    editors = CoveredEditors::Find();
     BackStack::Push(this, &StoreView::UnloadStore);
     MenuManager::Instance()->ShowScreenOnTop(Object(), false);
 }
@@ -130,11 +136,19 @@ void StoreView::Hide() {
 void StoreView::UnloadStore() {
     Hide();
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::Events, true);
+    if (resetToProfile) resetToProfile->UpdateAvatarDisplay();
+    editors.Restore();
+    if (resetToTeam) resetToTeam->RestoreRenderedView();
 }
 
-void StoreView::LoadCustomizeView(int) {
+void StoreView::LoadCustomizeView(int index) {
     Hide();
     friendsView->SetActive(false);
+    if (index == 0) {
+        FindComponent<AvatarCustomizationPanel>()->LoadAvatarView(AvatarEditorOrigin::Store);
+    } else {
+        FindComponent<KartCustomizationView>()->LoadView(KartEditorOrigin::Store);
+    }
 }
 
 }  // namespace ZurazUdez

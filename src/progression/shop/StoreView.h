@@ -2,11 +2,15 @@
 // over any screen, and asks the backend for its listing each time.
 #pragma once
 
+#include "collection/editing/CoveredEditors.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "progression/shop/PurchaseConfirmation.h"
 #include "progression/shop/StoreItem.h"
 
 namespace ZurazUdez {
+
+class ProfileView;
+class TeamManager;
 
 class StoreView : public Component {
 public:
@@ -40,6 +44,10 @@ private:
     EStoreItem currentTab = EStoreItem::offerPack;
     // From the opening until the listing is there.
     bool timeout = false;
+    // What it covers, and gives the preview stage back to.
+    Ref<ProfileView> resetToProfile;
+    Ref<TeamManager> resetToTeam;
+    CoveredEditors editors;
 };
 
 }  // namespace ZurazUdez

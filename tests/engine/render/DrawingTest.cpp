@@ -218,6 +218,7 @@ TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
     const std::string png = bitmap.EncodePng();
     EXPECT_THAT(Bitmap::Decode(png)->Pixels(), testing::ElementsAreArray(bitmap.Pixels()));
     EXPECT_THAT(bitmap.ColorAt(2, 0), Is(kGreen));
+    EXPECT_FALSE(Bitmap::Decode(png, 2));
     for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
         EXPECT_FALSE(Bitmap::Decode(bytes));
     }

@@ -1,5 +1,6 @@
 #include "collection/avatar/editor/AvatarCustomizationPanel.h"
 
+#include "progression/shop/StoreView.h"
 #include "app/PreferenceKeys.h"
 #include "app/backend/ServerManager.h"
 #include "app/menu/BackStack.h"
@@ -56,6 +57,7 @@ void AvatarCustomizationPanel::Describe(Schema<AvatarCustomizationPanel>& schema
         .Required("displayNameInput", &Editor::displayNameInput)
         .Required("confirmationPopup", &Editor::confirmationPopup)
         .Required("teamView", &Editor::teamView)
+        .Required("storeView", &Editor::storeView)
         .Required("profileView", &Editor::profileView)
         .Field("avatarItemsURL", &Editor::avatarItemsURL);
     schema.Method("LoadAvatarView", &Editor::LoadAvatarView)
@@ -309,6 +311,7 @@ void AvatarCustomizationPanel::UnloadToProfile() {
 
 void AvatarCustomizationPanel::UnloadToStore() {
     Leave();
+    storeView->ReturnToTabTeam();
 }
 
 }  // namespace ZurazUdez

@@ -15,6 +15,7 @@ class ColorPickerPanel;
 class CustomizationButton;
 class ProfileView;
 class PurchasePopup;
+class StoreView;
 class TeamManager;
 
 // Where the way back leads.
@@ -76,6 +77,7 @@ private:
     Ref<InputField> displayNameInput;
     Ref<PurchasePopup> confirmationPopup;
     Ref<TeamManager> teamView;
+    Ref<StoreView> storeView;
     Ref<ProfileView> profileView;
     std::string avatarItemsURL = "api/cms/get-avatar-items/all";
 

@@ -1,5 +1,6 @@
 #include "collection/kart/editor/KartCustomizationView.h"
 
+#include "progression/shop/StoreView.h"
 #include "app/PreferenceKeys.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/backend/ServerManager.h"
@@ -58,6 +59,7 @@ void KartCustomizationView::Describe(Schema<KartCustomizationView>& schema) {
         .Required("kartRawImage", &Editor::kartRawImage)
         .Required("confirmationPopup", &Editor::confirmationPopup)
         .Required("teamView", &Editor::teamView)
+        .Required("storeView", &Editor::storeView)
         .Field("getKartCustomizablesURL", &Editor::getKartCustomizablesURL);
     schema.Method("LoadView", &Editor::LoadView)
         .Method("ChooseTab", &Editor::ChooseTab)
@@ -254,6 +256,7 @@ void KartCustomizationView::UnloadKartView() {
 
 void KartCustomizationView::UnloadViewToStore() {
     Leave();
+    storeView->ReturnToTabTeam();
 }
 
 }  // namespace ZurazUdez

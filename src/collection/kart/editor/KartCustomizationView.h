@@ -12,6 +12,7 @@ namespace ZurazUdez {
 
 class KartCustomizationButton;
 class PurchasePopup;
+class StoreView;
 class TeamManager;
 
 // Where the way back leads.
@@ -63,6 +64,7 @@ private:
     Ref<RawImage> kartRawImage;
     Ref<PurchasePopup> confirmationPopup;
     Ref<TeamManager> teamView;
+    Ref<StoreView> storeView;
     std::string getKartCustomizablesURL = "api/cms/get-kart-items/all";
 
     KartPrices customizablesPrices;
