@@ -76,7 +76,8 @@ protected:
             if (driver->CanReach("OpenSettings")) break;
             for (const ReachableControl& control : ReachableControls()) {
                 const auto isNamed = [&](const char* word) { return Engine::Contains(control.object->Name(), word); };
-                if (std::ranges::none_of(std::array{"Later", "Close", "Claim", "Okay", "Continue", "Collect"}, isNamed)) continue;
+                if (std::ranges::none_of(std::array{"Later", "Close", "Claim", "Okay", "Continue", "Collect"}, isNamed))
+                    continue;
                 driver->TapAt(Driver::Flipped(control.point));
                 break;
             }

@@ -55,9 +55,7 @@ protected:
     void Relaunch() {
         DataManager::Load();
         driver.Restart();
-        driver.UntilScene("Main Menu");
-        driver.Wait(2);
-        if (driver.CanReach("NameLater")) driver.Press("NameLater");
+        driver.ReachHome();
     }
 
     void EarnPack() {

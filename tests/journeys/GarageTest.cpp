@@ -91,7 +91,7 @@ TEST_F(Garage, WhatIsBoughtAndEquippedRacesAfterARestartAndSoDoesItsGhost) {
     Restart();
     EXPECT_EQ(*Save().equippedTeam, (PlayerTeam{"112", "217", "324"}));
     EXPECT_THAT(SavedDecorations(), ElementsAre(-1, -1, 6, -1, 1));
-    EXPECT_EQ(Save().coins, 48'250 - 150 - 2000);
+    EXPECT_EQ(Save().coins, 48'350 - 150 - 2000);
     EXPECT_EQ(Save().customizablesBought, 2);
 
     Press({"OpenQuickRace", "ChooseTimeTrial", "PickPimbopulco", "RaceNow"});
@@ -113,8 +113,8 @@ TEST_F(Garage, TheTeamScreenWrapsRoundAndTradesOnlyTheCardsOfWhatItShows) {
            "CollectReward"});
     const int sold = 12 - Inventory().TiresCards.at(0).quantity;
     EXPECT_GT(sold, 0);
-    EXPECT_EQ(Save().coins, 48'250 + 20 * sold);
-    EXPECT_EQ(Save().playerStatistics->totalCoins, 52'000 + 20 * sold);
+    EXPECT_EQ(Save().coins, 48'350 + 20 * sold);
+    EXPECT_EQ(Save().playerStatistics->totalCoins, 52'100 + 20 * sold);
 
     Press({"Tab Character"});
     EXPECT_FALSE(driver->CanReach("TradeSpareCards")) << "there are no cards of this one";
@@ -139,7 +139,7 @@ TEST_F(Garage, TheAvatarIsSavedOnlyInWhatThePlayerOwns) {
     EXPECT_EQ(Inventory().avatarSkin, saved);
     EXPECT_THAT(SavedVariations(), ElementsAre(0, -1, 0, 2, 0));
     EXPECT_EQ(Inventory().bodyType, 1);
-    EXPECT_EQ(Save().coins, 48'250 - 400);
+    EXPECT_EQ(Save().coins, 48'350 - 400);
     EXPECT_EQ(Save().missionProgress.GetOr("Customize_Avatar"), 2) << "leaving counts as well";
 }
 

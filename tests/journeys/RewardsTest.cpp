@@ -1,8 +1,10 @@
 // The calendar, the missions, the shop and the news, by taps alone: against the real backend, a lying one and none.
 #include <gmock/gmock.h>
 
+#include "app/menu/BackStack.h"
 #include "app/save/DataManager.h"
 #include "drive/Script.h"
+#include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Queries.h"
@@ -61,7 +63,7 @@ TEST_F(Rewards, TheCalendarPaysEachDayOnceAndStartsOverAfterDayFourteenOrAMissed
             restart)");
     const struct {
         int coins, gems = 0, daysToNext = 1;
-    } days[] = {{100}, {200}, {300},  {400}, {0, 3}, {500}, {600},       {700}, {800},
+    } days[] = {{100},  {200}, {300},  {400},  {0, 3}, {500}, {600},       {700},      {800},
                 {0, 4}, {900}, {1000}, {1100}, {0, 5}, {100}, {200, 0, 2}, {100, 0, 0}};
     for (const auto& day : days) {
         driver->UntilScene("Main Menu");
@@ -95,11 +97,15 @@ TEST_F(Rewards, AMissionIsFinishedInRacesAndClaimedOnce) {
             press RaceNow
             autopilot on
             press Retry 400
+            until no control Retry
+            wait 20
             press Retry 400
+            until no control Retry
+            wait 20
             include Race.drive
             home
             press DeclineCoins)");
-    while (!driver->CanReach("OpenMissions")) Play("press Back 1");
+    while (BackStack::Count() > 0) driver->PressKey(Key::Escape);
     Play("wait 1");
     EXPECT_TRUE(Driver::FindByPath("OpenMissions/Alert").IsActive());
     const int gems = Save().gems;
@@ -122,7 +128,7 @@ TEST_F(Rewards, AMissionIsSwappedFreeTwiceADayAndOtherwiseOnlyForAWholeAdvert) {
             expect text "used your free swap"
             press SwapMission
             press SkipAd
-            press Coins/Add
+            press AddCoins
             press BuyCoinPack_A
             press ConfirmPurchase
             press CollectReward
@@ -130,8 +136,7 @@ TEST_F(Rewards, AMissionIsSwappedFreeTwiceADayAndOtherwiseOnlyForAWholeAdvert) {
             key Escape press
             press "Mission 2/Swap"
             press SwapMission
-            press CloseAd
-            until save.activeMissionIDs.1 != Coins 5
+            until save.activeMissionIDs.1 != Coins 8
             clock 43201
             press "Mission 3/Swap"
             expect text "a free swap every")");
@@ -142,7 +147,7 @@ TEST_F(Rewards, APackIsPaidOnceAndKeptThroughQuittingAndOneTooDearIsRefused) {
     Play("home\npress OpenShop\npress PacksTab\npress BuyCardGacha3\nexpect text \"Grand Parade Pack for 32\"");
     const int cards = Cards();
     PressTwice("ConfirmPurchase");
-    Play("restart\nhome\nexpect save.gems 698\npress Coins/Add");
+    Play("restart\nhome\nexpect save.gems 698\npress AddCoins");
     EXPECT_EQ(Cards(), cards + 20);
 
     for (int pack = 0; pack < 11; ++pack) Play("press BuyCoinPack_C\npress ConfirmPurchase\npress CollectReward");
@@ -160,18 +165,17 @@ TEST_F(Rewards, APackIsPaidOnceAndKeptThroughQuittingAndOneTooDearIsRefused) {
 TEST_F(Rewards, TheShopsAdvertPaysEveryFiveHoursAndItsEditorsLeadBackToIt) {
     Launch();
     Play(R"(home
-            press Coins/Add
+            press AddCoins
             press BuyCoinPack_ADS
             press ConfirmPurchase
             press SkipAd
             press BuyCoinPack_ADS
             press ConfirmPurchase
-            press CloseAd
             press CollectReward
             expect save.coins 48370
             press StyleTab
             press CustomizeKart
-            press "Main Back"
+            press Header/Back
             press CustomizeAvatar
             press "Main Back"
             press CoinsTab
@@ -199,12 +203,12 @@ TEST_F(Rewards, TheNewsOpenOnceSellAndLeadToAnEditor) {
             wait 1
             press OpenNews 1
             press "News 5/Sheet/GoToEditor"
-            press "Main Back"
+            press Header/Back
             press OpenSettings
             press PreviousLanguage
-            press "Main Back"
+            key Escape press
             press OpenNews
-            until text "¡Campeonato semanal!" 2)");
+            until text "¡Vístete de fiesta!" 2)");
 }
 
 TEST_F(Rewards, OfflineTheShopSellsFromTheSavedListing) {
@@ -249,7 +253,7 @@ TEST_F(Rewards, ABackendsBadAnswersLeaveTheListingAndSkipTheNews) {
     driver->Until([] { return Prefs().HasKey("News"); }, "the news");
     EXPECT_EQ(Prefs().GetString("News"), "3|4|");
     EXPECT_FALSE(Driver::FindByPath("News 4/Sheet/Buy").IsActive());
-    Play("home\npress Coins/Add\nuntil control BuyCoinPack_A");
+    Play("home\npress AddCoins\nuntil control BuyCoinPack_A");
     EXPECT_EQ(Save().gsStoreListing, listing);
 }
 

@@ -40,7 +40,8 @@ void CompareShop(const std::vector<Server::ShopItem>& shop) {
 
     Codes described, pictured;
     for (const std::string& key : Localization::GetSheetKeys("STORE")) {
-        if (key.starts_with(NameKeyOf("Card")) && key != kUnknownPackKey && Localization::HasKey(key + "_DESCR", "STORE")) {
+        if (key.starts_with(NameKeyOf("Card")) && key != kUnknownPackKey &&
+            Localization::HasKey(key + "_DESCR", "STORE")) {
             described.insert(key);
         }
     }

@@ -1,7 +1,7 @@
 #include "drive/Driver.h"
 
-#include "app/save/DataManager.h"
 #include "app/SceneNames.h"
+#include "app/save/DataManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"

@@ -87,13 +87,17 @@ private:
 
 Json Script::Execute(std::string_view line) {
     static const StringMap<Json (Script::*)(Words&)> kCommands{
-        {"wait", &Script::Wait},       {"until", &Script::Until},   {"controls", &Script::Controls},
-        {"texts", &Script::Texts},     {"tap", &Script::Tap},       {"press", &Script::Press},
-        {"drag", &Script::Drag},       {"type", &Script::Type},     {"key", &Script::SendKey},
-        {"focus", &Script::Focus},     {"drop", &Script::Drop},     {"clock", &Script::Clock},
-        {"home", &Script::Home}, {"restart", &Script::Restart}, {"save", &Script::Save},     {"get", &Script::Get},
-        {"expect", &Script::Expect},   {"shot", &Script::Shot},     {"include", &Script::Include},
-        {"call", &Script::Call},       {"launch", &Script::Launch}, {"autopilot", &Script::SwitchAutopilot}};
+        {"wait", &Script::Wait},         {"until", &Script::Until},
+        {"controls", &Script::Controls}, {"texts", &Script::Texts},
+        {"tap", &Script::Tap},           {"press", &Script::Press},
+        {"drag", &Script::Drag},         {"type", &Script::Type},
+        {"key", &Script::SendKey},       {"focus", &Script::Focus},
+        {"drop", &Script::Drop},         {"clock", &Script::Clock},
+        {"home", &Script::Home},         {"restart", &Script::Restart},
+        {"save", &Script::Save},         {"get", &Script::Get},
+        {"expect", &Script::Expect},     {"shot", &Script::Shot},
+        {"include", &Script::Include},   {"call", &Script::Call},
+        {"launch", &Script::Launch},     {"autopilot", &Script::SwitchAutopilot}};
 
     Words words(line);
     if (words.Left() == 0) return nullptr;

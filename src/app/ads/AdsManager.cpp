@@ -12,8 +12,8 @@
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/offers/SegmentationManager.h"
-#include "progression/shop/StoreItem.h"
 #include "progression/packs/TimeManager.h"
+#include "progression/shop/StoreItem.h"
 #include "progression/upgrades/UpgradeManager.h"
 
 namespace ZurazUdez {

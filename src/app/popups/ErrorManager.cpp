@@ -36,7 +36,8 @@ void ErrorManager::SendToStore(CurrencyType currency) {
 
 void ErrorManager::OpenStore(CurrencyType currency) {
     if (!storeView || currency == CurrencyType::TicketWSC) return;
-    storeView->LoadStoreView(static_cast<int>(currency == CurrencyType::Coins ? EStoreItem::coinPack : EStoreItem::hardCurrencyPack));
+    storeView->LoadStoreView(
+        static_cast<int>(currency == CurrencyType::Coins ? EStoreItem::coinPack : EStoreItem::hardCurrencyPack));
 }
 
 void ErrorManager::CloseLoad() {

@@ -44,7 +44,8 @@ uint32_t LongerJpegSide(std::string_view bytes) {
     for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const uint32_t marker = BigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
-        const bool isTableOrNote = marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker < 0xFF);
+        const bool isTableOrNote =
+            marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker < 0xFF);
         if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
         if (!isTableOrNote) break;
     }

@@ -10,7 +10,20 @@ namespace {
 
 constexpr CurrencyType kGems = CurrencyType::Hard_Currency;
 constexpr std::array<Reward, kCalendarDays> rewardsTable{{
-    {100}, {200}, {300}, {400}, {3, kGems}, {500}, {600}, {700}, {800}, {4, kGems}, {900}, {1000}, {1100}, {5, kGems},
+    {100},
+    {200},
+    {300},
+    {400},
+    {3, kGems},
+    {500},
+    {600},
+    {700},
+    {800},
+    {4, kGems},
+    {900},
+    {1000},
+    {1100},
+    {5, kGems},
 }};
 
 constexpr std::string_view kPurchasesToday = "24HoursPurchases";
@@ -39,7 +52,8 @@ void ResetAds() {
     }
     const int day = Prefs().GetInt(PreferenceKeys::kTwoDays);
     if (day >= kLastCycleDay) {
-        for (const auto key : {kPurchasesToday, PreferenceKeys::kTwoDays, PreferenceKeys::kPurchases, PreferenceKeys::kAdsWatched}) {
+        for (const auto key :
+             {kPurchasesToday, PreferenceKeys::kTwoDays, PreferenceKeys::kPurchases, PreferenceKeys::kAdsWatched}) {
             Prefs().SetInt(key, 0);
         }
     } else {

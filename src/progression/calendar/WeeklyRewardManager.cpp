@@ -1,12 +1,12 @@
 #include "progression/calendar/WeeklyRewardManager.h"
 
-#include "progression/packs/TimeManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/notifications/NotificationSystem.h"
 #include "app/save/DataManager.h"
 #include "app/timers/CountdownText.h"
 #include "engine/storage/Prefs.h"
 #include "progression/calendar/LoginCalendar.h"
+#include "progression/packs/TimeManager.h"
 
 namespace ZurazUdez {
 namespace {

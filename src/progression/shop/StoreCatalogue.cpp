@@ -47,7 +47,8 @@ std::optional<StoreItems> ParseStoreListing(std::string_view listing) {
 }
 
 int WholePrice(int price, int discount) {
-    return static_cast<int>(std::clamp<int64_t>((int64_t{discount} + 100) * price / 100, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>((int64_t{discount} + 100) * price / 100, 0, std::numeric_limits<int>::max()));
 }
 
 Routine StoreCatalogue::GetStoreItemsFromServer(std::string path, std::function<void()> onFailure) {

@@ -30,7 +30,6 @@ private:
     Ref<Image> itemImage;
     Ref<SceneObject> dealTag, discountObject, hardCurrencyPriceIMG, adIcon;
     Color cardPackColor, themedPackColor, coinPackColor;
-
 };
 
 }  // namespace ZurazUdez

@@ -29,7 +29,9 @@ ServerItemData FixedPack(const std::string& code, int price, std::string descrip
 
 std::string KnownKeyOf(const ServerItemData& pack) {
     const std::string key = NameKeyOf(pack.shortCode);
-    return Localization::HasKey(key + "_DESCR", kSheet) && Localization::HasKey(key, kSheet) ? key : std::string(kUnknownPackKey);
+    return Localization::HasKey(key + "_DESCR", kSheet) && Localization::HasKey(key, kSheet)
+               ? key
+               : std::string(kUnknownPackKey);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "progression/shop/StoreView.h"
 
-#include "collection/avatar/editor/AvatarCustomizationPanel.h"
-#include "collection/kart/editor/KartCustomizationView.h"
-#include "collection/profile/ProfileView.h"
-#include "collection/team/TeamManager.h"
 #include "app/menu/BackStack.h"
 #include "app/menu/MenuManager.h"
 #include "app/popups/ErrorManager.h"
 #include "app/save/DataManager.h"
+#include "collection/avatar/editor/AvatarCustomizationPanel.h"
+#include "collection/kart/editor/KartCustomizationView.h"
+#include "collection/profile/ProfileView.h"
+#include "collection/team/TeamManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
@@ -88,7 +88,8 @@ Routine StoreView::Load() {
 Routine StoreView::CallTimeout() {
     timeout = true;
     co_await RealSeconds(kPatienceSeconds);
-    if (timeout) ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_SERVER", "ERRORS"), false);
+    if (timeout)
+        ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_SERVER", "ERRORS"), false);
 }
 
 void StoreView::SelectTab(int tab) {

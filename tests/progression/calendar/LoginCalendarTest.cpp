@@ -17,8 +17,14 @@ TEST_F(LoginCalendar, AdvancesADayAfterTheLastAdvanceAndStartsOverAfterTwo) {
         int day;
         std::chrono::minutes elapsed;
         int next;
-    } cases[] = {{3, 23h + 59min, kStays}, {3, -30h, kStays}, {3, 24h, 4},  {3, 47h + 59min, 4},
-                 {3, 48h, 1},              {13, 30h, 14},     {14, 30h, 1}, {99, 30h, 1}};
+    } cases[] = {{3, 23h + 59min, kStays},
+                 {3, -30h, kStays},
+                 {3, 24h, 4},
+                 {3, 47h + 59min, 4},
+                 {3, 48h, 1},
+                 {13, 30h, 14},
+                 {14, 30h, 1},
+                 {99, 30h, 1}};
     for (const auto& [day, elapsed, next] : cases) {
         const LastLoginData last{then.ToString(), "Day1", day};
         EXPECT_EQ(NextLogin(&last, then + elapsed).value_or(LastLoginData{}).daysInARow, next)
@@ -37,8 +43,9 @@ TEST_F(LoginCalendar, ANewDayOpensTheAdvertsAndEveryFourthClearsTheCounters) {
         for (const char* key : {"24HoursPurchases", "Purchases"}) Prefs().SetInt(key, 7);
         ResetAds();
         EXPECT_EQ(Prefs().GetString("CardPackAds"), "false");
-        EXPECT_EQ((std::array{Prefs().GetInt("TwoDays"), Prefs().GetInt("24HoursPurchases"), Prefs().GetInt("Purchases")}),
-                  counters);
+        EXPECT_EQ(
+            (std::array{Prefs().GetInt("TwoDays"), Prefs().GetInt("24HoursPurchases"), Prefs().GetInt("Purchases")}),
+            counters);
     }
 }
 

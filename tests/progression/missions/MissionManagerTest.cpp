@@ -35,7 +35,7 @@ TEST_F(Missions, ADrawnOneIsNeverActiveAlreadyAndStartsFromZero) {
         for (const MissionType type : EnumValues<MissionType>()) MissionManager::IncrementMission(type);
         const std::vector<std::string> before = Save().activeMissionIDs;
         manager.TryAssignNewMission(tile, false);
-        ASSERT_THAT(before, Not(testing::Contains(tile.missionData->id())));
+        ASSERT_THAT(before, testing::Not(testing::Contains(tile.missionData->id())));
         ASSERT_EQ(tile.missionData->AmountCompleted(), 0);
         seen.insert(tile.missionData->id());
     }

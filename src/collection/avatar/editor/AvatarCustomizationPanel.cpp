@@ -1,6 +1,5 @@
 #include "collection/avatar/editor/AvatarCustomizationPanel.h"
 
-#include "progression/shop/StoreView.h"
 #include "app/PreferenceKeys.h"
 #include "app/backend/ServerManager.h"
 #include "app/menu/BackStack.h"
@@ -20,6 +19,7 @@
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/shop/StoreView.h"
 
 namespace ZurazUdez {
 namespace {

@@ -1,6 +1,5 @@
 #include "collection/kart/editor/KartCustomizationView.h"
 
-#include "progression/shop/StoreView.h"
 #include "app/PreferenceKeys.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/backend/ServerManager.h"
@@ -18,6 +17,7 @@
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/shop/StoreView.h"
 #include "progression/upgrades/UpgradeManager.h"
 
 namespace ZurazUdez {
