@@ -1,5 +1,6 @@
 #include "drive/Race.h"
 
+#include "app/launcher/LoginUI.h"
 #include "drive/Meters.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -81,6 +82,17 @@ Json Outcome(RaceManager& race) {
             {"items_used", itemsUsed}};
 }
 
+// A race that began before the launcher had logged in would have its saves refused by the backend.
+void LogIn(Driver& driver) {
+    driver.Until([] { return !Scenes::IsBusy(); }, "the first scene");
+    const Ref<LoginUI> launcher = FindComponent<LoginUI>();
+    const auto isDone = [&] { return !launcher || launcher->IsLoading(); };
+    driver.Until([&] { return isDone() || driver.CanReach("Digit2"); }, "the launcher");
+    if (isDone()) return;
+    for (const char* control : {"Digit2", "Digit7", "ConfirmAge", "AcceptTerms"}) driver.Press(control);
+    driver.Until(isDone, "the registration");
+}
+
 void SetUpQuickRace(const RaceOptions& options) {
     const float lapTime = TracksInfo::GetBaseTrackInfo(options.track).AverageLapTime(options.variation);
     const QuickMode route = options.mode == ERaceMode::TimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace;
@@ -92,8 +104,7 @@ void SetUpQuickRace(const RaceOptions& options) {
 }  // namespace
 
 double LaunchRace(Driver& driver, const RaceOptions& options) {
-    // By then the launcher has made what lasts through the whole run.
-    driver.Until([] { return !Scenes::IsBusy(); }, "the first scene");
+    LogIn(driver);
     const Ref<RaceManager> last = RaceManager::Current();
     options.setUp ? options.setUp() : SetUpQuickRace(options);
     double longestFrame = 0;

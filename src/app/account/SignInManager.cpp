@@ -2,11 +2,11 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/account/Access.h"
+#include "app/account/SocialPicture.h"
 #include "app/account/UserName.h"
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
 #include "collection/profile/ProfileView.h"
-#include "engine/render/Sprite.h"
 #include "engine/storage/Prefs.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
@@ -241,14 +241,7 @@ Routine SignInManager::Link(SignInOption option, Identity identity) {
 
 Routine SignInManager::ShowSocialProfile() {
     for (Text* label : avatarName) label->SetText(DataManager::LocalData().displayName);
-    const auto picture =
-        co_await Services::Phone().signIn->FetchSocialPicture("/me/picture?type=square&height=100&width=100");
-    if (!picture) co_return;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = picture;
-    for (Image* image : profilePic) image->SetSprite(sprite);
-    if (const SceneObject* tagged = FindObjectWithTag("profilePic"))
-        tagged->RequireComponent<Image>().SetSprite(sprite);
+    co_await ShowSocialPicture(profilePic);
 }
 
 }  // namespace ZurazUdez

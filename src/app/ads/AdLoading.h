@@ -1,7 +1,9 @@
-// Asks the ads service for an ad on this player's behalf.
+// What the menu's ads and the race's share: asking for one on this player's behalf, and counting those that paid.
 #pragma once
 
+#include "app/PreferenceKeys.h"
 #include "app/save/DataManager.h"
+#include "engine/storage/Prefs.h"
 #include "services/Phone.h"
 
 namespace ZurazUdez {
@@ -13,6 +15,10 @@ inline std::unique_ptr<Services::Ad> LoadAd(Services::AdFormat format, const std
 
 inline bool IsLoaded(const std::unique_ptr<Services::Ad>& ad) {
     return ad && ad->IsLoaded();
+}
+
+inline void CountWatchedAd() {
+    Prefs().SetInt(PreferenceKeys::kAdsWatched, Prefs().GetInt(PreferenceKeys::kAdsWatched) + 1);
 }
 
 }  // namespace ZurazUdez

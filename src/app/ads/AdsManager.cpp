@@ -163,7 +163,7 @@ void AdsManager::OnClosed() {
 void AdsManager::FinishAd() {
     wasRewarded = false;
     ShowOverlay(false);
-    Prefs().SetInt(PreferenceKeys::kAdsWatched, Prefs().GetInt(PreferenceKeys::kAdsWatched) + 1);
+    CountWatchedAd();
     Guarded([this] { PayPlacement(); });
     EndAd();
 }

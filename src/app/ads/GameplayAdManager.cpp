@@ -1,8 +1,6 @@
 #include "app/ads/GameplayAdManager.h"
 
-#include "app/PreferenceKeys.h"
 #include "app/ads/AdLoading.h"
-#include "engine/storage/Prefs.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 
@@ -74,7 +72,7 @@ void GameplayAdManager::OnRewardedOpening() {
 
 void GameplayAdManager::OnRewardEarned() {
     gotReward = true;
-    Prefs().SetInt(PreferenceKeys::kAdsWatched, Prefs().GetInt(PreferenceKeys::kAdsWatched) + 1);
+    CountWatchedAd();
 }
 
 void GameplayAdManager::OnRewardedClosed() {

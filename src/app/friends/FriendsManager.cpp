@@ -9,6 +9,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
 #include "modes/cups/CupData.h"
+#include "progression/hub/LevelTitle.h"
 #include "services/Phone.h"
 
 namespace ZurazUdez {
@@ -141,8 +142,7 @@ void FriendsManager::LoadFriendStatistics(const SocialData& data) {
 
 void FriendsManager::ShowSummary(const SocialData& data) {
     for (Text* name : avatarName) name->SetText(data.displayName);
-    level->SetText(fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")),
-                               int64_t{data.level} + 1));
+    level->SetText(LevelTitle(data.level));
     levelProgress->SetFillAmount(data.levelProgress);
     const auto cups = CupData::LoadAll();
     currentCup->SetSprite(cups.at(std::clamp<int64_t>(data.cupsCompleted, 1, std::ssize(cups)) - 1)->cupLogo);

@@ -200,6 +200,7 @@ Routine LoginUI::LogInToSocialAgain() {
 }
 
 Routine LoginUI::LoadInStages() {
+    isLoading = true;
     for (const Stage& stage : kStages) {
         ShowProgress(stage.fill, stage.text);
         co_await Seconds(stage.seconds);

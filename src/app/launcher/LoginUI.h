@@ -21,6 +21,9 @@ public:
     void FinishCoppa();
     void RestartApp();
 
+    // The player is logged in, or is known to be offline, and only the bar is left to run.
+    bool IsLoading() const { return isLoading; }
+
 private:
     void OnStart() override;
 
@@ -50,6 +53,7 @@ private:
     bool ftueTrigger = false;
     bool isOffline = false;
     bool registerOnce = false;
+    bool isLoading = false;
     RoutineHandle connecting, socialLogin;
 };
 

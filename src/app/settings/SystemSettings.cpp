@@ -2,11 +2,12 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/SceneNames.h"
-#include "app/backend/ServerManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
+#include "framework/localization/Localization.h"
+#include "progression/hub/LevelManager.h"
 #include "services/Phone.h"
 
 namespace ZurazUdez {
@@ -54,12 +55,11 @@ void SystemSettings::BindSwitch(Slider& slider, std::string_view key, void (Syst
 }
 
 void SystemSettings::MusicVolume(float value) {
-    Prefs().SetFloat(kMusicVolumeKey, value);
-    AudioManager::Instance()->UpdateVolumes();
+    AudioManager::Instance()->StoreVolume(kMusicVolumeKey, value);
 }
 
 void SystemSettings::SFXVolume(float value) {
-    Prefs().SetFloat(kSfxVolumeKey, value);
+    AudioManager::Instance()->StoreVolume(kSfxVolumeKey, value);
 }
 
 void SystemSettings::NotificationToggle(float value) {
@@ -87,7 +87,7 @@ void SystemSettings::ReplayTutorial() {
 
 void SystemSettings::DeleteAccount() {
     EventManager::TriggerEvent(EZurazUdezEvent::LoadingScreen, true);
-    ServerManager::Instance().DeleteUserData();
+    LevelManager::Instance()->LogOutFromGamesparks();
 }
 
 void SystemSettings::Open(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "collection/preview/TeamFigure.h"
 
+#include "app/menu/CharacterSelection_Behavior.h"
 #include "app/save/DataManager.h"
 #include "collection/avatar/PlayerAvatar.h"
 #include "engine/animation/Animator.h"
@@ -31,6 +32,7 @@ void TeamFigure::Describe(Schema<TeamFigure>& schema) {
     schema.Field("character", &TeamFigure::character)
         .Field("kart", &TeamFigure::kart)
         .Field("tires", &TeamFigure::tires)
+        .Field("waves", &TeamFigure::waves)
         .Method("Refresh", &TeamFigure::Refresh)
         .Method("Wave", &TeamFigure::Wave);
 }
@@ -54,6 +56,7 @@ void TeamFigure::Refresh() {
     SceneObject& driver = Instantiate(*driverEntry.meshObject, &references.seatPivot->Object());
     if (auto* avatar = driver.GetComponent<PlayerAvatar>()) avatar->SetSerializedSkinInGameplay(inventory.avatarSkin);
     driverAnimator = driver.GetComponentInChildren<Animator>();
+    if (waves) driverAnimator->Object().AddComponent<CharacterSelection_Behavior>();
     SetRootLayer(*model, Object().GetLayer());
 }
 

@@ -25,6 +25,8 @@ private:
     std::optional<MiniCharacters> character;
     std::optional<MiniKarts> kart;
     std::optional<MiniTires> tires;
+    // Now and then, unasked.
+    bool waves = false;
 
     Ref<SceneObject> model;
     Ref<Animator> driverAnimator;

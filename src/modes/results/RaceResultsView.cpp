@@ -15,6 +15,7 @@
 #include "modes/hud/RaceReadouts.h"
 #include "modes/launch/RaceLoader.h"
 #include "modes/results/RankInfo.h"
+#include "progression/hub/LevelTitle.h"
 #include "race/data/TeamComponentData.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
@@ -243,8 +244,7 @@ void RaceResultsView::SetExperience(const TrackData& ticket, int bonusScore) {
 }
 
 void RaceResultsView::ShowLevel(int level) {
-    const std::string text =
-        fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")), level + 1);
+    const std::string text = LevelTitle(level);
     currentLevel->SetText(text);
     sideCurrentLevel->SetText(text);
 }

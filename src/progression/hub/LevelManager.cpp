@@ -2,6 +2,7 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/SceneNames.h"
+#include "app/account/SocialPicture.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/popups/GiveawayPopup.h"
@@ -21,6 +22,7 @@
 #include "modes/arcade/ArcadeMode_Manager.h"
 #include "modes/cups/CupSystem.h"
 #include "progression/championship/WSC_Manager.h"
+#include "progression/hub/LevelTitle.h"
 #include "progression/rewards/UnlockingBehavior.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "race/flow/TrackData.h"
@@ -141,8 +143,7 @@ void LevelManager::UpdateLevelBar() {
 }
 
 void LevelManager::ReloadsAllTexts() {
-    levelText->SetText(fmt::format("{} {}", ToUpper(Localization::GetLocalizedString("MAIN_MENU_LEVEL", "MAIN_MENU")),
-                                   GetPlayerLevel() + 1));
+    levelText->SetText(LevelTitle(GetPlayerLevel()));
 }
 
 std::array<int, 3> LevelManager::GetPlayerXP() const {
@@ -237,11 +238,7 @@ void LevelManager::RestartApp() {
 
 Routine LevelManager::DownloadProfilePicture() {
     Log::Debug("Display picture");
-    const std::shared_ptr<const Texture> picture =
-        co_await Services::Phone().signIn->FetchSocialPicture("/me/picture?type=square&height=100&width=100");
-    Log::Debug("DownloadProfilePicture: {}", picture ? "a picture" : "no picture");
-    const SceneObject* frame = FindObjectWithTag("profilePic");
-    if (picture && frame) frame->RequireComponent<Image>().SetSprite(std::make_shared<Sprite>(Sprite{picture}));
+    co_await ShowSocialPicture();
 }
 
 }  // namespace ZurazUdez
