@@ -45,6 +45,16 @@ TEST(RaceJourney, APlayerWhoNeverSteersComesLast) {
     EXPECT_EQ(RaceWithSeed(1, {.autopilot = false})["place"], 6);
 }
 
+TEST(RaceJourney, TheSoloModesRewardABeginnerAtFirstAndTestAGoodPlayerAtLast) {
+    for (const ERaceMode mode : {ERaceMode::TimeAttack, ERaceMode::CollectCoins}) {
+        SCOPED_TRACE(EnumName(mode));
+        EXPECT_GE(RaceWithSeed(1, {.mode = mode, .difficulty = 0, .skill = Skill::Beginner})["gold_barrels"], 2);
+        const Json hardest = RaceWithSeed(1, {.variation = ETrackVariation::Variation4, .mode = mode, .difficulty = 1});
+        EXPECT_GE(hardest["gold_barrels"], 1);
+        EXPECT_LE(hardest["gold_barrels"], 2);
+    }
+}
+
 TEST(RaceJourney, TurningRoundRaisesTheSignAndThenTheUTurn) {
     for (const ERaceMode mode : {ERaceMode::TimeTrial, ERaceMode::Mirror}) {
         SCOPED_TRACE(EnumName(mode));

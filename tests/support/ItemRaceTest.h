@@ -32,7 +32,7 @@ protected:
 
     // That far along the gates from the start line.
     static void Put(BaseKart& kart, float distance, float right = 0) {
-        const auto& gates = KartTrackProgress::Chain()->Waypoints();
+        const auto& gates = KartTrackProgress::WaypointManager()->Waypoints();
         for (size_t i = 0;; ++i) {
             const Vec3 from = gates[i]->Pose().Position(), way = gates[i + 1]->Pose().Position() - from;
             if (distance > Length(way)) {

@@ -62,14 +62,14 @@ void UpgradeTeam(int upgrades) {
     }
 }
 
-Json RaceLevel(const DriverOptions& options, ECups cupID, int index) {
+Json RaceLevel(const DriverOptions& options, Skill skill, ECups cupID, int index) {
     Driver driver(options);
     const auto cup = CupData::LoadAll().at(static_cast<size_t>(cupID));
     const LevelSettings& level = cup->levels.at(index);
-    Json outcome = RunRace(driver, {.setUp = [&] {
-                               UpgradeTeam(static_cast<int>(cupID) / kCupsPerUpgrade);
-                               cup->Launch(index);
-                           }});
+    Json outcome = RunRace(driver, {.skill = skill, .setUp = [&] {
+                                        UpgradeTeam(static_cast<int>(cupID) / kCupsPerUpgrade);
+                                        cup->Launch(index);
+                                    }});
     outcome.update({{"level", fmt::format("{}-{}", cup->cupID, index + 1)},
                     {"track", EnumName(level.track)},
                     {"variation", static_cast<int>(level.trackVariation) + 1},
@@ -88,14 +88,15 @@ void CheckCampaign(Json& counts) {
     }
 }
 
-void SweepCampaign(const DriverOptions& options, int tries, const std::function<void(const Json&)>& report) {
-    for (const ECups cup : EnumValues<ECups>()) {
+void SweepCampaign(const DriverOptions& options, const SweepOptions& sweep,
+                   const std::function<void(const Json&)>& report) {
+    for (const ECups cup : sweep.cups) {
         for (int index = 0; index < static_cast<int>(CupsPlayed::kTrackCount); ++index) {
             DriverOptions attempt = options;
             attempt.game.dataFolder.clear();
             Json outcome;
-            for (int go = 1; go <= tries; ++go, ++attempt.seed) {
-                outcome = RaceLevel(attempt, cup, index);
+            for (int go = 1; go <= sweep.tries; ++go, ++attempt.seed) {
+                outcome = RaceLevel(attempt, sweep.skill, cup, index);
                 outcome["tries"] = go;
                 if (outcome["gold_barrels"] > 0) break;
             }

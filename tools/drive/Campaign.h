@@ -3,6 +3,7 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Json.h"
+#include "modes/cups/CupData.h"
 
 namespace ZurazUdez::Drive {
 
@@ -10,8 +11,16 @@ namespace ZurazUdez::Drive {
 // menu names a control. Adds the count of cups.
 void CheckCampaign(Json& counts);
 
-// Races every level on autopilot, with a team that grows as a player's would, and hands over each outcome.
-// A level that earns no barrel in `tries` goes is logged as an error.
-void SweepCampaign(const DriverOptions& options, int tries, const std::function<void(const Json&)>& report);
+struct SweepOptions {
+    // The goes that a level has at earning a barrel.
+    int tries = 3;
+    Skill skill = Skill::Good;
+    std::vector<ECups> cups = EnumValues<ECups>();
+};
+
+// Races the levels on autopilot, with a team that grows as a player's would, and hands over each outcome.
+// A level that earns no barrel in all its goes is logged as an error.
+void SweepCampaign(const DriverOptions& options, const SweepOptions& sweep,
+                   const std::function<void(const Json&)>& report);
 
 }  // namespace ZurazUdez::Drive

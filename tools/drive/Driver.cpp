@@ -109,9 +109,9 @@ void Driver::RunFrame(bool draw) {
     game->RunFrame(draw);
 }
 
-void Driver::SetAutopilot(bool on) {
+void Driver::SetAutopilot(bool on, Skill skill) {
     if (autopilot) autopilot->LetGo();
-    autopilot = on ? std::optional(Autopilot()) : std::nullopt;
+    autopilot = on ? std::optional(Autopilot(skill)) : std::nullopt;
 }
 
 // The built-in backend answers in no game time at all, so that runs repeat. Any other server takes real time.

@@ -69,7 +69,7 @@ public:
     // Runs frames until the game has taken it in.
     void Send(InputEvent event);
     // While it is on, a good player drives every race.
-    void SetAutopilot(bool on);
+    void SetAutopilot(bool on, Skill skill = Skill::Good);
 
     // Whether a visible label contains it.
     bool Shows(std::string_view text) const;

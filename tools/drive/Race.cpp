@@ -74,6 +74,7 @@ Json Outcome(RaceManager& race) {
             {"gold_barrels", stats.goldBarrels},
             {"race_seconds", Rounded(stats.time)},
             {"lap_seconds", laps},
+            {"clock_seconds", Rounded(race.raceTime)},
             {"bonus_score", stats.bonusScore},
             {"coins", stats.coins},
             {"special_coins", {stats.specialCoins, stats.maxSpecialCoins}},
@@ -126,7 +127,7 @@ Json RunRace(Driver& driver, const RaceOptions& options) {
     const float began = Time::RealNow();
     const Ref<RaceManager> race = RaceManager::Current();
     const Photographer photographer(driver, options.shots);
-    driver.SetAutopilot(options.autopilot);
+    driver.SetAutopilot(options.autopilot, options.skill);
     driver.Until([&] { return race->HasGameStarted(); }, "the start");
 
     StallWatch stalls;

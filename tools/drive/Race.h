@@ -15,6 +15,7 @@ struct RaceOptions {
     float difficulty = 0.5f;
     // Without it, nobody touches the controls.
     bool autopilot = true;
+    Skill skill = Skill::Good;
     // Draws and times every frame of the race.
     bool draw = false;
     // A folder for a picture every five seconds.

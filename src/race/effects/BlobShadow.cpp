@@ -1,8 +1,8 @@
 #include "race/effects/BlobShadow.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "race/effects/BlobShadowRenderer.h"
+#include "race/track/TrackUtils.h"
 
 namespace ZurazUdez {
 namespace {
@@ -53,10 +53,9 @@ void BlobShadow::Refresh() {
 }
 
 void BlobShadow::UpdatePosition() {
-    static const LayerMask road = LayerMask::Named({"Track"});
     placed = true;
     intensity = 0;
-    const auto hit = Physics::Raycast({Pose().Position() + offset, -kUp}, kInfinity, road);
+    const auto hit = TrackUtils::CastOnTrack({Pose().Position() + offset, -kUp});
     if (!hit) return;
     position = hit->point;
     normal = hit->normal;

@@ -12,7 +12,7 @@ namespace ZurazUdez {
 namespace {
 
 constexpr int kTrackSections = 4;
-constexpr float kFlyBySeconds = 5;
+constexpr float kFlyBySeconds = 5, kFlyByAimHeight = 5;
 constexpr PolarCoords kFlyByFrom{.radius = 80, .angle = 200, .elevation = 30};
 constexpr PolarCoords kFlyByTo{.radius = 40, .angle = 160, .elevation = 25};
 
@@ -29,6 +29,7 @@ Routine ShowTrackSection(Ref<SceneObject> target, float alpha, bool reversed) {
     const auto pose = Track::WorldPoseAtAlpha(alpha);
     target->Pose().SetPositionAndRotation(pose.position, pose.rotation);
     const Ref<CinemachineSimpleOrbit> orbit = RaceCamera::Instance()->SimpleOrbitCamera();
+    orbit->targetOffset = kUp * kFlyByAimHeight;
     for (float elapsed = 0; elapsed < kFlyBySeconds; elapsed += Time::Delta()) {
         const float t = elapsed / kFlyBySeconds;
         orbit->polarCoords = {Lerp(kFlyByFrom.radius, kFlyByTo.radius, t),

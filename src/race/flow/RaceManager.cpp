@@ -22,7 +22,7 @@ const Registered<RaceManager> registered;
 namespace {
 
 struct CurrentRace {
-    Ref<RaceManager> manager;
+    Ref<RaceManager> _current;
 };
 
 }  // namespace
@@ -50,11 +50,11 @@ void RaceManager::Describe(Schema<RaceManager>& schema) {
 }
 
 Ref<RaceManager> RaceManager::Current() {
-    return Shared<CurrentRace>().manager;
+    return Shared<CurrentRace>()._current;
 }
 
 void RaceManager::OnCreate() {
-    Shared<CurrentRace>().manager = this;
+    Shared<CurrentRace>()._current = this;
     Application::SetTargetFrameRate(Time::kFramesPerSecond);
     authoredRacersCount = racersCount;
     authoredRaceLaps = raceLaps;

@@ -24,7 +24,8 @@ constexpr float kSecondParFactor = 1.2f;
 // Where the ghost waits, out of sight, for its replay.
 constexpr float kGhostParkingHeight = 1000;
 
-constexpr std::array kPerRaceMissions{MissionType::AnyPowerUp_Use_Race, MissionType::Drift_Race,
+// The last race's last lap would otherwise count towards this one's first.
+constexpr std::array kPerRaceMissions{MissionType::Coins_Lap, MissionType::AnyPowerUp_Use_Race, MissionType::Drift_Race,
                                       MissionType::SpeedBooster_Race};
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
 private:
     static constexpr float HIT_DURATION = 1;
     static constexpr float DEACELERATION_DURATION = 0.25f;
+    static constexpr float RECOVERING_SPEED_DURATION = 1;
     static constexpr float kTrailSeconds = 0.25f;
     static constexpr float kSpinDegrees = 4 * 360;
 
@@ -38,7 +39,7 @@ private:
         kart.hitTrailsRotationRoot->Object().SetActive(true);
         trails = Tweens::TweenFloat(kart, 0, 1, {kTrailSeconds, EEaseType::EaseOutQuad},
                                     [&kart](float scale) { kart.hitTrailsRotationRoot->SetLocalScale(scale); });
-        kart.CachedFSM()->SetStateWithDelay(std::string(BaseKart::kDriveState), HIT_DURATION);
+        kart.CachedFSM()->SetStateWithDelay(std::string(BaseKart::kDriveState), RECOVERING_SPEED_DURATION);
     }
 
     void DoExit() override {

@@ -25,9 +25,9 @@ void KartTrackProgress::Describe(Schema<KartTrackProgress>& schema) {
         .Watch("TotalProgress", &KartTrackProgress::TotalProgress);
 }
 
-Ref<WaypointManager> KartTrackProgress::Chain() {
-    auto& chain = Shared<Ref<WaypointManager>>();
-    if (!chain) chain = FindComponent<WaypointManager>();
+Ref<WaypointManager> KartTrackProgress::WaypointManager() {
+    auto& chain = Shared<Ref<ZurazUdez::WaypointManager>>();
+    if (!chain) chain = FindComponent<ZurazUdez::WaypointManager>();
     return chain;
 }
 
@@ -41,7 +41,7 @@ void KartTrackProgress::OnDisable() {
 
 float KartTrackProgress::TotalProgress() const {
     if (!currentWaypoint) return 0;
-    const WaypointManager& chain = *Chain();
+    const auto& chain = *WaypointManager();
     const float fraction =
         FractionBetween(chain.GetPreviousWaypoint(currentWaypoint)->Pose(), currentWaypoint->Pose(), Pose().Position());
     return (fraction + passedWaypoints.size()) / chain.Waypoints().size() + currentLap;
@@ -49,7 +49,7 @@ float KartTrackProgress::TotalProgress() const {
 
 void KartTrackProgress::OnUpdate() {
     if (!currentWaypoint || !currentWaypoint->IsPassedAt(Pose().Position())) return;
-    const WaypointManager& chain = *Chain();
+    const auto& chain = *WaypointManager();
     const bool isBackAtStart = std::ranges::count(passedWaypoints, currentWaypoint.Get(), &Ref<Waypoint>::Get) > 0;
     if (isBackAtStart) {
         // The ring leaves out the chain's last gate.

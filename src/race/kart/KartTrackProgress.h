@@ -12,7 +12,7 @@ class KartTrackProgress final : public RaceKartBehaviour {
 public:
     static void Describe(Schema<KartTrackProgress>& schema);
     // The scene's.
-    static Ref<WaypointManager> Chain();
+    static Ref<ZurazUdez::WaypointManager> WaypointManager();
 
     // Completed laps.
     int CurrentLap() const { return currentLap; }

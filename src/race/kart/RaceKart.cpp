@@ -81,7 +81,7 @@ Routine RaceKart::Respawn(Ref<Waypoint> resetPoint) {
     co_await Seconds(kRespawnPause);
 
     DropAt(*resetPoint);
-    const Waypoint& next = *KartTrackProgress::Chain()->GetNextWaypoint(resetPoint);
+    const Waypoint& next = *KartTrackProgress::WaypointManager()->GetNextWaypoint(resetPoint);
     SetDirection(Normalized(next.Pose().Position() - Pose().Position()));
     // After the finish the camera is busy swinging round to the front.
     const auto movesCamera = [this] { return IsPlayer() && !GameManager::Instance()->IsGameFinished(); };

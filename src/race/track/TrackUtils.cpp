@@ -11,14 +11,14 @@ namespace {
 constexpr float kProbeHeight = 100;
 constexpr int kRefinements = 5;
 
+}  // namespace
+
 std::optional<RaycastHit> CastOnTrack(const Ray& ray) {
     struct TrackLayers {
         LayerMask mask = LayerMask::Named({"Track"});
     };
     return Physics::Raycast(ray, kInfinity, Shared<TrackLayers>().mask);
 }
-
-}  // namespace
 
 RaycastHit GetHit(Vec3 position, float offset) {
     RaycastHit hit = CastOnTrack({position + kUp * kProbeHeight, -kUp}).value_or(RaycastHit{});

@@ -9,6 +9,7 @@ class Rigidbody;
 
 namespace ZurazUdez::TrackUtils {
 
+std::optional<RaycastHit> CastOnTrack(const Ray& ray);
 // The road under a position, sought from far above it; its point is lifted by `offset` along the normal.
 // Where there is no road, point and normal are zero.
 RaycastHit GetHit(Vec3 position, float offset);

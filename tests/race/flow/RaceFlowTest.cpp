@@ -164,6 +164,14 @@ TEST_F(RaceFlowTest, TheLastSpecialCoinEndsACoinHunt) {
     EXPECT_EQ(SpecialCoinsOnTheRoad(), 0);
 }
 
+TEST_F(RaceFlowTest, CoinsOfTheLastRaceDoNotCountTowardsALapOfThisOne) {
+    auto& progress = DataManager::LocalData().missionProgress;
+    progress = {{"Coins_Lap", 1}, {"Coins", 1}};
+    StartRace();
+    EXPECT_EQ(progress["Coins_Lap"], 0);
+    EXPECT_EQ(progress["Coins"], 1);
+}
+
 TEST_F(RaceFlowTest, TheFinishKeyIsForDevelopersOnly) {
     StartRace();
     for (const bool isDeveloper : {false, true}) {

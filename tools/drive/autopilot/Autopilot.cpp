@@ -31,6 +31,13 @@ constexpr float kOverturn = 22;
 constexpr float kDriftRoom = 8;
 constexpr int kDoubleTapFrames = 5;
 
+// How many times longer a beginner's looks are apart, and how many times greater their slack is.
+constexpr int kBeginnerDullness = 6;
+
+int Dullness(Skill skill) {
+    return skill == Skill::Beginner ? kBeginnerDullness : 1;
+}
+
 }  // namespace
 
 bool Autopilot::Thumb::HasJustPressed() const {
@@ -45,7 +52,7 @@ void Autopilot::Thumb::Set(bool down) {
 
 void Autopilot::LetGo() {
     for (Thumb* thumb : {&left, &right, &item}) thumb->Set(false);
-    *this = {};
+    *this = Autopilot(skill);
 }
 
 void Autopilot::Advance() {
@@ -65,9 +72,9 @@ void Autopilot::Advance() {
     }
 
     const RoadView road(kart->Pose(), kart->AlphaLocationInTrack()->IsMirrorMode());
-    if (Time::Frame() % kFramesPerLook == 0) lane = ChooseLane(road);
+    if (Time::Frame() % (kFramesPerLook * Dullness(skill)) == 0) lane = ChooseLane(road);
     const float error = HeadingError(*kart, road);
-    if (driftSide == 0) {
+    if (driftSide == 0 && skill != Skill::Beginner) {
         driftSide = DriftWorthStarting(*kart, road, error);
         driftFrames = 0;
     }
@@ -86,7 +93,7 @@ float Autopilot::HeadingError(const BaseKart& kart, const RoadView& road) {
 void Autopilot::Steer(float error) {
     for (const float side : {-1.f, 1.f}) {
         Thumb& thumb = ThumbFor(side);
-        const float slack = turnRate * side < -kTurningRate ? kCounterSlack : kSlack;
+        const float slack = std::max(turnRate * side < -kTurningRate ? kCounterSlack : 0, kSlack * Dullness(skill));
         thumb.Set(thumb.IsDown() ? error * side > 0 : error * side > slack && !thumb.HasJustPressed());
     }
 }

@@ -11,8 +11,13 @@ class BaseKart;
 
 namespace ZurazUdez::Drive {
 
+// A beginner uses items too, but never drifts, notices things late and steers in coarse swings.
+enum class Skill { Beginner, Good };
+
 class Autopilot {
 public:
+    explicit Autopilot(Skill skill) : skill(skill) {}
+
     // Before each frame. Outside a race or an arena match it lets go of its keys.
     void Advance();
     void LetGo();
@@ -41,6 +46,7 @@ private:
     void Steer(float error);
     void Drift(const BaseKart& kart, float error);
 
+    Skill skill;
     Thumb left{Key::Left}, right{Key::Right}, item{Key::Space};
     bool isConfused = false;
     Lane lane;

@@ -49,6 +49,19 @@ CLI::Option* AddEnumOption(CLI::App& app, const std::string& name, Enum& value) 
     return app.add_option_function<std::string>(name, store)->check(CLI::IsMember(names));
 }
 
+void AddSkillOption(CLI::App& app, Skill& skill) {
+    app.add_flag_callback(
+        "--beginner", [&skill] { skill = Skill::Beginner; }, "Steer coarsely, and never drift");
+}
+
+void AddSweepOptions(CLI::App& app, SweepOptions& sweep) {
+    app.add_option("--tries", sweep.tries, "The goes that a race has at earning a barrel")->check(CLI::PositiveNumber);
+    app.add_option_function<size_t>(
+           "--cups", [&](size_t count) { sweep.cups.resize(count); }, "Only the first so many")
+        ->check(CLI::Range(1, EnumCount<ECups>()));
+    AddSkillOption(app, sweep.skill);
+}
+
 void AddRaceOptions(CLI::App& app, RaceOptions& race) {
     AddEnumOption(app, "--track", race.track)->required();
     app.add_option_function<int>("--variation", [&](int number) { race.variation = ETrackVariation(number - 1); })
@@ -56,6 +69,7 @@ void AddRaceOptions(CLI::App& app, RaceOptions& race) {
     AddEnumOption(app, "--mode", race.mode);
     app.add_option("--difficulty", race.difficulty)->check(CLI::Range(0.f, 1.f))->capture_default_str();
     app.add_flag("!--hands-off", race.autopilot, "Leave the controls alone");
+    AddSkillOption(app, race.skill);
     app.add_flag("--draw", race.draw, "Draw and time every frame");
     app.add_option("--shots", race.shots, "A folder for a picture every 5 s");
 }
@@ -98,10 +112,10 @@ int Main(int argc, char** argv) {
     AddRaceOptions(*race, raceOptions);
     race->callback([&] { RunOneRace(options, raceOptions); });
 
-    int tries = 3;
+    SweepOptions sweep;
     auto* campaign = app.add_subcommand("campaign", "Drive every race of the campaign on autopilot");
-    campaign->add_option("--tries", tries, "The goes that a race has at earning a barrel")->check(CLI::PositiveNumber);
-    campaign->callback([&] { SweepCampaign(options, tries, Print); });
+    AddSweepOptions(*campaign, sweep);
+    campaign->callback([&] { SweepCampaign(options, sweep, Print); });
 
     int actions = 0;
     auto* monkey = app.add_subcommand("monkey", "Play at random, looking for errors and dead ends");

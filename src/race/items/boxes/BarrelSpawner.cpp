@@ -1,7 +1,7 @@
 // Fills the rows of item boxes: one barrel of the second template somewhere in each row, the first in the other places,
 // and all standing square on the road.
-#include "engine/physics/Physics.h"
 #include "framework/spawning/Spawner.h"
+#include "race/track/TrackUtils.h"
 
 namespace ZurazUdez {
 
@@ -29,7 +29,7 @@ private:
         Transform& pose = barrel->Pose();
         // Without its scale, which is still 0.
         const Vec3 probe = pose.Position() + pose.TransformDirection(raycastDistance);
-        const auto ground = Physics::Raycast({probe, -kUp}, kInfinity, LayerMask::Named({"Track"}));
+        const auto ground = TrackUtils::CastOnTrack({probe, -kUp});
         if (!ground) return;
         pose.SetPositionAndRotation(ground->point, FromToRotation(kUp, ground->normal));
         pose.SetLocalPosition(pose.LocalPosition() + raycastHitOffset);

@@ -21,7 +21,7 @@ void Follower::Use() {
     PowerupBase::Use();
     Pose().SetRotation({});
     currentSpeed = speed;
-    _waypointManager = KartTrackProgress::Chain();
+    _waypointManager = KartTrackProgress::WaypointManager();
     if (_waypointManager)
         currentWaypoint = _waypointManager->GetNextWaypoint(owner->TrackProgress()->CurrentWaypoint());
     SetTarget(GetAutoTarget());

@@ -22,7 +22,7 @@ Vec3 KartRaceControllerBase::GetTargetWaypointPos(const Waypoint& gate) const {
 
 void KartRaceControllerBase::HandleWaypoints() {
     if (currentWaypoint->IsPassedAt(Pose().Position())) {
-        SetNextWaypoint(KartTrackProgress::Chain()->GetNextWaypoint(currentWaypoint));
+        SetNextWaypoint(KartTrackProgress::WaypointManager()->GetNextWaypoint(currentWaypoint));
     }
 }
 

@@ -16,7 +16,7 @@ const Registered<TouchInput> registered;
 
 SteeringSides TouchInput::Sides() {
     const TouchInput* current = Shared<Ref<TouchInput>>();
-    const SteeringSides touched = current ? current->sides : SteeringSides{};
+    const SteeringSides touched = current ? SteeringSides{current->leftArrow, current->rightArrow} : SteeringSides{};
     return {WithKey(touched.left, Key::Left), WithKey(touched.right, Key::Right)};
 }
 
@@ -25,24 +25,24 @@ void TouchInput::OnEnable() {
 }
 
 void TouchInput::OnDisable() {
-    sides = {};
+    leftArrow = rightArrow = {};
     leftID = rightID = std::nullopt;
 }
 
 void TouchInput::OnUpdate() {
-    sides = {};
+    leftArrow = rightArrow = {};
     for (const Touch& touch : Input().Touches()) {
         if (touch.phase == TouchPhase::Began) {
             const bool isRight = touch.position.x > Shared<Screen>().size.x / 2;
             (isRight ? rightID : leftID) = touch.finger;
-            (isRight ? sides.right : sides.left).pressed = true;
+            (isRight ? rightArrow : leftArrow).pressed = true;
         } else if (touch.phase == TouchPhase::Ended) {
             if (rightID == touch.finger) rightID.reset();
             if (leftID == touch.finger) leftID.reset();
         }
     }
-    sides.left.held = leftID.has_value();
-    sides.right.held = rightID.has_value();
+    leftArrow.held = leftID.has_value();
+    rightArrow.held = rightID.has_value();
 }
 
 }  // namespace ZurazUdez

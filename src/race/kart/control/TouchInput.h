@@ -19,7 +19,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
-    SteeringSides sides;
+    SideInput leftArrow, rightArrow;
     std::optional<int> leftID, rightID;
 };
 
