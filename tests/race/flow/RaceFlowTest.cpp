@@ -165,9 +165,12 @@ TEST_F(RaceFlowTest, TheLastSpecialCoinEndsACoinHunt) {
 }
 
 TEST_F(RaceFlowTest, CoinsOfTheLastRaceDoNotCountTowardsALapOfThisOne) {
+    Launch();
+    Await([] { return bool(RaceManager::Current()); });
+    Race().trackShowoff = false;
+    DataManager::LocalData().missionProgress = {{"Coins_Lap", 1}, {"Coins", 1}};
+    Await([] { return Race().HasGameStarted(); });
     auto& progress = DataManager::LocalData().missionProgress;
-    progress = {{"Coins_Lap", 1}, {"Coins", 1}};
-    StartRace();
     EXPECT_EQ(progress["Coins_Lap"], 0);
     EXPECT_EQ(progress["Coins"], 1);
 }

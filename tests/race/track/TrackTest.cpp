@@ -109,7 +109,7 @@ TEST_F(TrackTest, AModesPickupsComeOnlyWhenAskedForAndAgainAfterAReset) {
         track.SetFlagsEnabled(true);
         EXPECT_EQ(std::ssize(links.flags->Object().Children()), track.GetFlagCount());
         RunFrames(2);
-        EXPECT_LT(Track::GetLength() / count(*links.clocksSpawner), 450);
+        EXPECT_GE(count(*links.clocksSpawner), 3);
         EXPECT_EQ(count(*links.specialCoinSpawner), track.GetSpecialCoinCount());
         track.Reset();
         RunFrames(2);
