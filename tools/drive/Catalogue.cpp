@@ -4,11 +4,11 @@
 
 #include "app/save/SaveGame.h"
 #include "collection/avatar/AvatarSkin.h"
-#include "collection/kart/KartCustomization.h"
+#include "collection/kart/KartStickerData.h"
 #include "engine/core/Files.h"
 #include "framework/localization/Localization.h"
 #include "progression/shop/StoreShelves.h"
-#include "race/kart/effects/DriftSkin.h"
+#include "race/kart/effects/DriftParticlesData.h"
 #include "race/track/TracksInfo.h"
 #include "server/backend/Catalogue.h"
 
@@ -53,24 +53,33 @@ void CompareShop(const std::vector<Server::ShopItem>& shop) {
     Compare("coin pack", coinPacks, pictured);
 }
 
-Codes TypesAndCodes(const std::vector<Server::Accessory>& items) {
+// The game has prices of its own for playing offline, which must be the server's.
+std::string Priced(std::string_view type, std::string_view code, int price) {
+    return fmt::format("{}/{} at {}", type, code, price);
+}
+
+Codes Listed(const std::vector<Server::Accessory>& items) {
     Codes codes;
-    for (const Server::Accessory& item : items) codes.insert(item.type + "/" + item.code);
+    for (const Server::Accessory& item : items) codes.insert(Priced(item.type, item.code, item.price));
     return codes;
 }
 
 Codes AvatarItems() {
     Codes codes;
-    for (const auto& feature : Resources::Load<AvatarSkin>("Avatar Skin")->features) {
-        for (const Feature& item : feature->items) codes.insert(item.featureType + "/" + item.featureId);
+    for (const auto& feature : AvatarSkin::Default()->features) {
+        for (const Feature& item : feature->items) codes.insert(Priced(feature->name, item.featureId, item.price));
     }
     return codes;
 }
 
 Codes KartItems() {
     Codes codes;
-    for (const EnumMember& sticker : EnumMembers<ESticker>()) codes.insert(fmt::format("Sticker/{}", sticker.name));
-    for (const EnumMember& skin : EnumMembers<DriftSkin>()) codes.insert(fmt::format("Drift/{}", skin.name));
+    for (const StickerInfo& info : KartStickerData::Instance()->allStickers) {
+        codes.insert(Priced("Sticker", EnumName(info.sticker), info.price));
+    }
+    for (const auto& drift : DriftParticlesData::Instance()->allDrifts) {
+        codes.insert(Priced("Drift", EnumName(drift.skin), drift.price));
+    }
     return codes;
 }
 
@@ -85,8 +94,8 @@ Codes Tracks() {
 void CheckCatalogue() {
     const Server::Catalogue served = Server::Catalogue::Load(ResourcesFolder() / "Server");
     CompareShop(served.shop);
-    Compare("avatar item", TypesAndCodes(served.avatarItems), AvatarItems());
-    Compare("kart item", TypesAndCodes(served.kartItems), KartItems());
+    Compare("avatar item", Listed(served.avatarItems), AvatarItems());
+    Compare("kart item", Listed(served.kartItems), KartItems());
     Compare("track", {served.tracks.begin(), served.tracks.end()}, Tracks());
 }
 

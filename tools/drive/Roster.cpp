@@ -11,30 +11,6 @@ namespace {
 
 constexpr Color kGround = Color::FromRgb(0x9FD4E0);
 
-using Prices = std::map<std::string, int>;
-
-// The server's price list and the game's offline one must hold the same codes at the same prices.
-void Compare(const Prices& game, const Node& served) {
-    Prices server;
-    for (const auto& [code, price] : served.Members()) server[code] = price.Int();
-    std::vector<std::pair<std::string, int>> odd;
-    std::ranges::set_symmetric_difference(game, server, std::back_inserter(odd), std::less<Prices::value_type>());
-    for (const auto& [code, price] : odd) Log::Error("{} at {} is known only to the game or the server", code, price);
-}
-
-void CheckPrices() {
-    Prices stickers;
-    for (const StickerInfo& info : KartStickerData::Instance()->allStickers) {
-        stickers[std::string(EnumName(info.sticker))] = info.price;
-    }
-    Compare(stickers, Resources::Document("Server/KartItems", kDataExtension)["Sticker"]);
-    for (const auto& feature : AvatarSkin::Default()->features) {
-        Prices items;
-        for (const Feature& item : feature->items) items[item.featureId] = item.price;
-        Compare(items, Resources::Document("Server/AvatarItems", kDataExtension)[feature->name]);
-    }
-}
-
 template <class Range, class SpriteOf>
 void SaveSheet(const std::filesystem::path& file, int columns, const Range& items, SpriteOf spriteOf) {
     std::vector<Bitmap> pictures;
@@ -54,7 +30,6 @@ void CheckRoster(Json& counts) {
             if (entry->DisplayName().empty()) Log::Error("{} has no name", entry->teamName);
         }
     }
-    CheckPrices();
     counts["characters"] = roster.characters.size();
     counts["karts"] = roster.karts.size();
     counts["tires"] = roster.wheels.size();

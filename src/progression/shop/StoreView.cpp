@@ -39,7 +39,7 @@ void StoreView::Describe(Schema<StoreView>& schema) {
         .Required("coinsText", &StoreView::coinsText)
         .Required("hardCurrencyText", &StoreView::hardCurrencyText)
         .Required("confirmWindow", &StoreView::confirmWindow)
-        .Required("storeItemPrefab", &StoreView::storeItemPrefab)
+        .Required("storeItemPrefab_Single", &StoreView::storeItemPrefab_Single)
         .Required("contentObject", &StoreView::contentObject)
         .Required("teamContentObject", &StoreView::teamContentObject)
         .Required("gemsContentObject", &StoreView::gemsContentObject)
@@ -116,7 +116,8 @@ void StoreView::LoadTabItems() {
 
 void StoreView::PopulateOfType(const StoreItems& items) {
     while (!contentObject->Children().empty()) DestroyNow(contentObject->Children().back());
-    for (const ServerItemData& item : items) Instantiate(*storeItemPrefab, contentObject).SetData(item, *confirmWindow);
+    for (const ServerItemData& item : items)
+        Instantiate(*storeItemPrefab_Single, contentObject).SetData(item, *confirmWindow);
     scrollView->SetHorizontalNormalizedPosition(0);
 }
 

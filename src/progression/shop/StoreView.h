@@ -37,7 +37,7 @@ private:
     Ref<Text> coinsText, hardCurrencyText;
     Ref<ScrollView> scrollView;
     Ref<PurchaseConfirmation> confirmWindow;
-    Ref<StoreItem> storeItemPrefab;
+    Ref<StoreItem> storeItemPrefab_Single;
     std::string getStoreItemsURL = "api/cms/get-store-item/all";
 
     StoreCatalogue catalogue;
