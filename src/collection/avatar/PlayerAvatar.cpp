@@ -45,7 +45,9 @@ void PlayerAvatar::OnInventoryLoaded() {
 void PlayerAvatar::SetSerializedSkin(std::string_view newAvatarSkin) {
     const auto inventory = ZurazUdez::DataManager::LocalData().inventory;
     if (newAvatarSkin.empty() && inventory) newAvatarSkin = inventory->avatarSkin;
-    if (!newAvatarSkin.empty()) return Wear(newAvatarSkin, inventory ? inventory->bodyType : 0);
+    // The figure that drives has only the first body, whichever the player chose for the one that stands.
+    const bool hasChoiceOfBody = inventory && bodyTypes.size() > 1;
+    if (!newAvatarSkin.empty()) return Wear(newAvatarSkin, hasChoiceOfBody ? inventory->bodyType : 0);
     Log::Warning("No skin data found on GS, setting default avatar");
     SetSerializedSkinInGameplay(test_AvatarSkin);
 }
