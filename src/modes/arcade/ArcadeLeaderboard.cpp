@@ -1,13 +1,13 @@
 #include "modes/arcade/ArcadeLeaderboard.h"
 
 #include "app/SceneNames.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
 #include "framework/audio/AudioManager.h"
 #include "modes/arcade/ArcadeRules.h"
 #include "modes/loading/LoadingScene.h"
 #include "progression/hub/LevelManager.h"
+#include "progression/hub/Levels.h"
 
 namespace ZurazUdez {
 
@@ -78,14 +78,12 @@ void ArcadeLeaderboard::RaceForXP(const RaceStats& race) {
     level.playerXP += std::abs(race.bonusScore);
     LevelManager::SetPlayerStatistics(race.globalStatistics);
     if (level.playerXP >= level.XPNextLevel()) LevelUp();
-    AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::MM_XP_Level_Button,
-                                                   {{"xp", level.playerXP}, {"level", level.playerLevel + 1}});
+    ReportExperience(level);
 }
 
 void ArcadeLeaderboard::LevelUp() {
     PlayerLevelData& level = *DataManager::LocalData().levelData;
-    level.lastTier = level.XPNextLevel();
-    ++level.playerLevel;
+    RaiseLevel(level);
     ServerManager::SaveGame();
     AudioManager::Instance()->StopMusic();
     AudioManager::Instance()->Play2DClip(festejoClip);

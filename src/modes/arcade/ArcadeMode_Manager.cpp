@@ -103,7 +103,10 @@ void ArcadeMode_Manager::GoToNextRaceFromGameplay() {
 
 Routine ArcadeMode_Manager::GoToRace() {
     co_await Seconds(kDepartureDelay);
-    co_await Scenes::LoadAsync(kLoadingScene, LoadMode::Additive);
+    for (const SceneOperation load = Scenes::LoadAsync(kLoadingScene, LoadMode::Additive); !load.IsDone();) {
+        Log::Debug("loading progress {0}", Clamp01(load.Progress() / SceneOperation::kReadyProgress));
+        co_await NextFrame();
+    }
 }
 
 }  // namespace ZurazUdez

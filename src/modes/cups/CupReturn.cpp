@@ -35,7 +35,9 @@ Routine CupSystem::SettleRace(Ref<TrackData> ticket) {
         Destroy(&ticket->Object(), kTicketLifetime);
     }
     LevelManager::Instance()->RaceForXP(*race);
-    LevelManager::SetPlayerStatistics(race->globalStatistics);
+    // The tickets of the weekly routes can outlast this visit to the menu, and the next one must find nothing to pay.
+    LevelManager::SetPlayerStatistics(std::exchange(race->globalStatistics, {}));
+    race->bonusScore = 0;
 }
 
 void CupSystem::RecordCupRace(const TrackData& ticket, const RaceStats& race) {

@@ -1,9 +1,9 @@
 // The campaign screen's part that shows one cup: its four track cards, and the window from which a race starts.
 #include "app/analytics/AnalyticsManager.h"
 #include "app/menu/BackStack.h"
-#include "framework/localization/Localization.h"
 #include "modes/cups/CupSystem.h"
 #include "modes/cups/TrackObj.h"
+#include "modes/hud/Objectives.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/hub/TeamIcons.h"
 #include "progression/packs/TimeManager.h"
@@ -11,21 +11,6 @@
 #include "race/track/TracksInfo.h"
 
 namespace ZurazUdez {
-namespace {
-
-struct ModeKeys {
-    std::string_view name, howTo;
-};
-
-// By race mode. No cup has a time trial.
-constexpr std::array<ModeKeys, 5> kModeKeys{{{"MAINMENU_CUPS_WINTHERACE", "TRACKS_HOWTO_RACE"},
-                                             {"MAINMENU_CUPS_TIMEATTACK", "TRACKS_HOWTO_TIMEATTACK"},
-                                             {"MAINMENU_CUPS_PASSFLAGS", "TRACKS_HOWTO_FLAGS"},
-                                             {"MAINMENU_CUPS_MIRROR", "TRACKS_HOWTO_MIRROR"},
-                                             {"MAINMENU_CUPS_REDCOINS", "TRACKS_HOWTO_REDCOINS"}}};
-
-}  // namespace
-
 void CupSystem::OpenCup(int cup) {
     BackStack::Push(this, &CupSystem::CloseCup);
     selectedCup = cup;
@@ -94,10 +79,9 @@ void CupSystem::StartCup(int trackIndex) {
 
     trackIMG->SetSprite(Resources::Load<Sprite>(TrackPictureName(level.track, level.trackVariation)));
     trackName->SetText(TracksInfo::GetLocalizedTrackName(level.track));
-    const auto mode = static_cast<size_t>(level.raceMode);
-    gameMode->SetText(ToUpper(Localization::GetLocalizedString(kModeKeys.at(mode).name, "MAINMENU_CUPS")));
-    howToInstructions->SetText(ToUpper(Localization::GetLocalizedString(kModeKeys.at(mode).howTo, "TRACKS")));
-    gameModeIMG->SetSprite(gameModeIcons.at(mode));
+    gameMode->SetText(ObjectiveOf(level.raceMode));
+    howToInstructions->SetText(InstructionsOf(level.raceMode));
+    gameModeIMG->SetSprite(gameModeIcons.at(static_cast<size_t>(level.raceMode)));
 
     const TracksStatus status = StatusOf(trackIndex);
     trackHighscore->SetText(status.played ? std::to_string(status.bestScore) : "NO PTS");

@@ -37,6 +37,7 @@ constexpr float kFadeOutSeconds = 0.125f, kFadeInDelay = 0.5f, kFadeInSeconds = 
 void RaceHUDPanel::Describe(Schema<RaceHUDPanel>& schema) {
     schema.Inherit<HUDPanel>()
         .Required("readouts", &RaceHUDPanel::readouts)
+        .Required("pauseButton", &RaceHUDPanel::pauseButton)
         .Required("flagsIcon", &RaceHUDPanel::flagsIcon)
         .Required("countDown", &RaceHUDPanel::_countDown)
         .Required("rankLabel", &RaceHUDPanel::rankLabel)
@@ -122,12 +123,14 @@ void RaceHUDPanel::OnGameStarted() {
 
 void RaceHUDPanel::OnGameFinished() {
     isOnTrack = false;
+    pauseButton->SetActive(false);
     OnWrongWay(false);
     timeWarning->Stop();
 }
 
 void RaceHUDPanel::OnRestart() {
     lastLapTriggered = false;
+    pauseButton->SetActive(true);
     OnWrongWay(false);
     timeLabel->SetColor(Color::White());
     readouts->UpdateDelegate(0);

@@ -85,6 +85,8 @@ private:
 
     // All the counters, which come in with the start signal.
     Ref<UIAnimation> readouts;
+    // It goes at the finish: leaving before the results would forfeit what the race has won.
+    Ref<SceneObject> pauseButton;
     Ref<RectTransform> flagsIcon;
     Ref<ZurazUdez::CountDown> _countDown;
     Ref<Text> rankLabel, flagsLabel, timeLabel, fpsLabel, lapsLabel, lapBannerLabel;

@@ -7,7 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/Volumes.h"
 #include "framework/events/EventManager.h"
-#include "framework/localization/Localization.h"
+#include "modes/hud/Objectives.h"
 #include "modes/hud/RaceHUDPanel.h"
 #include "modes/loading/LoadingManager.h"
 #include "race/flow/RaceManager.h"
@@ -15,17 +15,6 @@
 
 namespace ZurazUdez {
 namespace {
-
-std::optional<std::string_view> ObjectiveKey(ERaceMode mode) {
-    switch (mode) {
-        case ERaceMode::WinTheRace: return "MAINMENU_CUPS_WINTHERACE";
-        case ERaceMode::TimeAttack: return "MAINMENU_CUPS_TIMEATTACK";
-        case ERaceMode::PassTheFlags: return "MAINMENU_CUPS_PASSFLAGS";
-        case ERaceMode::Mirror: return "MAINMENU_CUPS_MIRROR";
-        case ERaceMode::CollectCoins: return "MAINMENU_CUPS_REDCOINS";
-        default: return std::nullopt;
-    }
-}
 
 bool IsLoadingOverlayShown() {
     return std::ranges::any_of(FindComponents<LoadingManager>(), &LoadingManager::IsSectionShown);
@@ -55,11 +44,7 @@ void RaceHUDPanel::TogglePause(bool isPaused) {
 }
 
 void RaceHUDPanel::ShowObjective() {
-    if (const auto key = ObjectiveKey(RaceManager::Current()->RaceStats().raceMode)) {
-        objectiveLabel->SetText(ToUpper(Localization::GetLocalizedString(*key, "MAINMENU_CUPS")));
-    } else {
-        objectiveLabel->SetText(ToUpper(Localization::GetLocalizedString("HUD_TIME_TRIAL", "HUD")));
-    }
+    objectiveLabel->SetText(ObjectiveOf(RaceManager::Current()->RaceStats().raceMode));
 }
 
 void RaceHUDPanel::ToggleMusic(float newValue) {

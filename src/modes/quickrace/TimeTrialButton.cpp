@@ -10,8 +10,8 @@ namespace ZurazUdez {
 
 const Registered<TimeTrialButton> registered;
 
-void StartTimeTrial(ETracks track, ETrackVariation variation) {
-    RaceLoader::Instance()->SetupRace(QuickMode::TimeTrial, track, variation, ERaceMode::TimeTrial, true,
+void StartTimeTrial(ETracks track, ETrackVariation variation, bool localGhost) {
+    RaceLoader::Instance()->SetupRace(QuickMode::TimeTrial, track, variation, ERaceMode::TimeTrial, localGhost,
                                       RaceLoader::kDefaultLapTime, RaceLoader::kDefaultClockBonus,
                                       RaceLoader::kDefaultDifficulty, std::string(kCustomRaceCupID), 0);
 }

@@ -6,8 +6,8 @@
 
 namespace ZurazUdez {
 
-// Against the player's own best run.
-void StartTimeTrial(ETracks track, ETrackVariation variation);
+// Against the player's own best run, or else against the opponent's ghost.
+void StartTimeTrial(ETracks track, ETrackVariation variation, bool localGhost = true);
 
 class TimeTrialButton : public Component {
 public:

@@ -13,7 +13,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIAnimation.h"
 #include "modes/hud/RaceReadouts.h"
-#include "modes/launch/RaceLoader.h"
+#include "modes/quickrace/TimeTrialButton.h"
 #include "modes/results/RankInfo.h"
 #include "progression/hub/LevelTitle.h"
 #include "race/data/TeamComponentData.h"
@@ -270,9 +270,7 @@ void RaceResultsView::RestartRace() {
 
     const bool localGhost = opponentID.empty() || !ranks->ActiveToggle();
     if (localGhost) Log::Info("LOCAL GHOST");
-    RaceLoader::Instance()->SetupRace(QuickMode::TimeTrial, trackData->track, trackData->variation, trackData->raceMode,
-                                      localGhost, RaceLoader::kDefaultLapTime, RaceLoader::kDefaultClockBonus,
-                                      RaceLoader::kDefaultDifficulty, std::string(kCustomRaceCupID), 0);
+    StartTimeTrial(trackData->track, trackData->variation, localGhost);
 }
 
 }  // namespace ZurazUdez

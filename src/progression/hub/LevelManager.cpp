@@ -3,7 +3,6 @@
 #include "app/PreferenceKeys.h"
 #include "app/SceneNames.h"
 #include "app/account/SocialPicture.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/popups/GiveawayPopup.h"
 #include "app/save/DataManager.h"
@@ -18,11 +17,11 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
-#include "framework/localization/Localization.h"
 #include "modes/arcade/ArcadeMode_Manager.h"
 #include "modes/cups/CupSystem.h"
 #include "progression/championship/WSC_Manager.h"
 #include "progression/hub/LevelTitle.h"
+#include "progression/hub/Levels.h"
 #include "progression/rewards/UnlockingBehavior.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "race/flow/TrackData.h"
@@ -159,8 +158,7 @@ void LevelManager::RaceForXP(const RaceStats& race) {
     } else {
         LevelUp();
     }
-    AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::MM_XP_Level_Button,
-                                                   {{"xp", level.playerXP}, {"level", level.playerLevel + 1}});
+    ReportExperience(level);
 }
 
 void LevelManager::OfferCoinAd() {
@@ -172,8 +170,9 @@ void LevelManager::OfferCoinAd() {
 
 void LevelManager::LevelUp() {
     PlayerLevelData& level = *playerLevelData;
-    level.lastTier = level.XPNextLevel();
-    level.playerLevel = DataManager::LocalData().FTUE_Progress == kFirstRaceDone ? 1 : level.playerLevel + 1;
+    RaiseLevel(level);
+    // The tutorial calls for its level-up whether or not the first race has earned one.
+    if (DataManager::LocalData().FTUE_Progress == kFirstRaceDone) level.playerLevel = 1;
     ReloadsAllTexts();
     SetPlayerLevelData();
     EventManager::TriggerEvent(EZurazUdezEvent::PlayerLevelUp, level.playerLevel);

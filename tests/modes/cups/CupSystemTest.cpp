@@ -48,6 +48,15 @@ TEST_F(Campaign, ALevelKeepsItsBestBarrelsAndScoreAndCountsOnlyWithAScore) {
     EXPECT_TRUE(RunUntil([] { return !TrackData::Find(); }, 2));
 }
 
+TEST_F(Campaign, ATicketThatOutlastsTheMenuIsPaidOnce) {
+    FinishRace(kArcadeCupID, 0, 1, 30);
+    OpenMenu();
+    OpenMenu();
+    ASSERT_TRUE(TrackData::Find());
+    EXPECT_EQ(Save().levelData->playerXP, 30);
+    EXPECT_EQ(Save().playerStatistics->finishedRaces, 1);
+}
+
 TEST_F(Campaign, ARaceThatWasLeftMakesItsCupsEntryAndNoProgress) {
     FinishRace("CupC", 2, 0, 0).raceStats.reset();
     OpenMenu();

@@ -79,9 +79,11 @@ TEST_F(RaceHUDTest, ALostFocusPausesOnlyBetweenTheOverlayAndTheFinish) {
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
 
+    EXPECT_TRUE(FindObject("PauseButton"));
     Race().FinishRace();
     LoseAndRegainFocus();
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(FindObject("PauseButton"));
 }
 
 TEST_F(RaceHUDTest, ALostFocusOnTheWayOutDoesNotFreezeTheNextScene) {
