@@ -1,0 +1,259 @@
+// Weeks of the championship and the arcade, played by taps against the real backend and other players. The game
+// reaches the backend through a relay, with which a test spoils single answers.
+#include <gmock/gmock.h>
+
+#include "app/save/DataManager.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "modes/arcade/ArcadeMode_Manager.h"
+#include "progression/championship/ChampionshipRules.h"
+#include "race/flow/RaceStats.h"
+#include "server/backend/BackendFixture.h"
+#include "support/StubServer.h"
+
+namespace ZurazUdez::Drive {
+namespace {
+
+class WeeklyEvents : public Server::BackendFixture {
+protected:
+    WeeklyEvents() {
+        DriverOptions options;
+        options.game.backendUrl = relay.Url();
+        options.date = "2027-01-04T10:00:00Z";
+        options.save = ProjectFolder() / "tests/fixtures/veteran.pimbo";
+        driver.emplace(options);
+        driver->ReachHome();
+    }
+
+    // Script commands.
+    void Do(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) Script(*driver).Execute(line);
+    }
+
+    // Until it is called again, requests for this path get that answer.
+    void Spoil(std::string path = {}, int status = 500, std::string_view body = "") {
+        const std::lock_guard lock(mutex);
+        spoiltPath = std::move(path);
+        spoiltAnswer = StubServer::Answer(status, body);
+    }
+
+    Server::Device Rival(const std::string& name) {
+        const Server::Device rival = guest.LoggedIn();
+        rival.Rename(name);
+        return rival;
+    }
+
+    // Drives the race that was just started, up to its results.
+    void Finish() {
+        Do({"until no scene \"Main Menu\"", "autopilot on", "until control Continue 400", "autopilot off"});
+        const RaceStats& race = *TrackData::Find()->raceStats;
+        last = {race.place, race.bonusScore, race.time};
+    }
+
+    void BackToTheMenu() {
+        Do({"press Continue", "until scene \"Main Menu\"", "wait 1"});
+        if (driver->CanReach("CollectLevel")) Do({"press CollectLevel", "press CollectReward"});
+        driver->ReachHome();
+    }
+
+    void OpenChampionshipOn(std::string_view day) {
+        Do({fmt::format("clock {}", day), "key Escape press", "press OpenChampionship", "wait 2"});
+    }
+
+    void Race(std::string_view button) {
+        driver->Press(button);
+        Finish();
+        BackToTheMenu();
+    }
+
+    static SaveGame& Save() { return DataManager::LocalData(); }
+    static WSC_PlayerEntry& Entry() { return *Save().wSC_PlayerEntry; }
+    static std::string RacedDays() {
+        std::string days;
+        for (const WSC_Requirements& day : Entry().requirements) days += day.raced ? 'x' : '-';
+        return days;
+    }
+
+    struct {
+        int place = 0, points = 0;
+        float seconds = 0;
+    } last;
+
+private:
+    std::string Forward(const std::string& raw) {
+        const std::vector<std::string_view> firstLine = Split(raw, ' ');
+        const std::lock_guard lock(mutex);
+        if (!spoiltPath.empty() && Contains(firstLine.at(1), spoiltPath)) return spoiltAnswer;
+
+        httplib::Request request;
+        request.method = firstLine.at(0);
+        request.path = firstLine.at(1);
+        const size_t headEnd = raw.find("\r\n\r\n");
+        request.body = raw.substr(headEnd + 4);
+        for (const std::string_view line : Split(std::string_view(raw).substr(0, headEnd), '\n')) {
+            for (const std::string name : {"Authorization", "Content-Type"}) {
+                if (line.starts_with(name)) request.set_header(name, std::string(Trim(line.substr(name.size() + 1))));
+            }
+        }
+        const Server::Reply reply = guest.Client().send(request);
+        return StubServer::Answer(reply.status, reply.body);
+    }
+
+    std::mutex mutex;
+    std::string spoiltPath, spoiltAnswer;
+    StubServer relay{[this](const std::string& raw) { return Forward(raw); }};
+
+protected:
+    std::optional<Driver> driver;
+};
+
+TEST_F(WeeklyEvents, AWholeChampionshipWeekIsPaidOnce) {
+    Do({"press OpenChampionship"});
+    Race("RaceWeekday");
+    EXPECT_EQ(RacedDays(), "x------");
+    EXPECT_FALSE(driver->CanReach("RaceWeekday"));
+    const std::string week = Entry().ticket.tournamentID;
+
+    OpenChampionshipOn("Wednesday");
+    EXPECT_FALSE(driver->CanReach("RaceWeekday"));
+    EXPECT_FALSE(driver->CanReach("Day 3/BuyDay"));
+    const int coinsBeforeBuying = Save().coins;
+    driver->Press("Day 2/BuyDay");
+    EXPECT_EQ(Save().coins, coinsBeforeBuying - 100);
+    Race("RaceWeekday");
+
+    // Thursday's race ends on Friday.
+    OpenChampionshipOn("Thursday");
+    Do({"press RaceWeekday", "clock Friday"});
+    Finish();
+    BackToTheMenu();
+    EXPECT_EQ(RacedDays(), "xxxx---");
+    EXPECT_FALSE(Entry().ticket.acquired);
+    Race("RaceWeekday");
+    EXPECT_TRUE(Entry().ticket.acquired);
+    EXPECT_TRUE(driver->Shows("got your ticket"));
+
+    // One rival is faster than the player, and the slowest falls off the table.
+    std::vector<Server::Device> rivals;
+    for (int i = 0; i < 10; ++i) rivals.push_back(Rival(fmt::format("rival{}", i)));
+    long total = 0;
+    for (const char* day : {"Saturday", "Sunday"}) {
+        OpenChampionshipOn(day);
+        for (size_t i = 0; i < rivals.size(); ++i) {
+            rivals[i].Post("api/save-wsc-data",
+                           {{"wsc_id", week}, {"total_time", std::to_string(i == 0 ? 60'000 : 400'000 + i)}});
+        }
+        Race("RaceWeekend");
+        total += std::lrint(last.seconds * 1000.0);
+        EXPECT_FALSE(driver->CanReach("RaceWeekend"));
+    }
+    EXPECT_TRUE(driver->Shows(Championship::TimeText(total / 1000.0)));
+    Do({"press ShowTopTen", "until text rival0", "expect text 02:00:000", "expect no text rival9"});
+    EXPECT_EQ(Driver::FindByPath("Row 2/Score").RequireComponent<Text>().GetText(),
+              fmt::format("{:02}:{:02}:{:03}", total / 60'000, total / 1000 % 60, total % 1000));
+    Do({"key Escape press"});
+
+    // On Monday only the rank request fails, in either way.
+    const int coins = Save().coins, gems = Save().gems;
+    Do({"clock Monday"});
+    for (const auto& [status, body] : {std::pair{500, ""}, {200, R"({"success": 1, "data": {}})"}, {200, "<html>"}}) {
+        Spoil("get-wsc-data", status, body);
+        Do({"key Escape press", "press OpenChampionship", "until text \"arrived yet\" 30"});
+        EXPECT_FALSE(driver->CanReach("RaceWeekday"));
+    }
+    OpenChampionshipOn("Tuesday");
+    EXPECT_FALSE(driver->CanReach("Day 1/BuyDay"));
+    EXPECT_EQ(Entry().ticket.tournamentID, week);
+
+    Spoil();
+    Do({"key Escape press", "press OpenChampionship", "until text \"#2\"", "press CollectPrize", "press CollectReward",
+        "wait 1", "press CollectReward", "until control \"Day 1/BuyDay\"", "key Escape press", "press OpenChampionship",
+        "wait 2", "expect no control CollectPrize"});
+    EXPECT_EQ(DataManager::LoadData().coins, coins + 540);
+    EXPECT_EQ(Save().gems, gems + 9);
+    EXPECT_EQ(RacedDays(), "-------");
+}
+
+TEST_F(WeeklyEvents, AWeekendRaceThatWasLeftOrNotPostedCanBeDrivenAgain) {
+    Do({"press OpenChampionship", "wait 2"});
+    OpenChampionshipOn("Saturday");
+    Do({"expect text \"Come back\"", "expect no control RaceWeekend"});
+    Entry().ticket.acquired = true;
+    DataManager::SaveLocal();
+    Do({"key Escape press", "press OpenChampionship", "press RaceWeekend", "until text \"Lap 1 of 3\"", "wait 6",
+        "key Escape press", "press Quit", "home"});
+
+    Spoil("save-wsc-data");
+    driver->Press("RaceWeekend");
+    Finish();
+    Do({"press Continue", "until text \"try again\"", "press Okay", "home", "until control RaceWeekend"});
+    EXPECT_EQ(RacedDays(), "-------");
+
+    // With no rank there is no prize, and nothing to wait for.
+    OpenChampionshipOn("Monday");
+    Do({"expect no control CollectPrize", "expect control RaceWeekday"});
+}
+
+TEST_F(WeeklyEvents, AnArcadeSeriesWrapsAndIsPaidOnce) {
+    const std::string series = Save().arcadeID;
+    Rival("champ").Post("api/save-arcade-data", {{"arcade_id", series}, {"points", "90000"}});
+    const std::vector<TracksPull> tracks = ArcadeMode_Manager::Existing()->GetTracksPulls();
+    int xp = Save().levelData->playerXP, points = 0;
+
+    // Nobody steers in the first race, which then scores nothing and comes again.
+    Do({"press OpenArcade", "press PlayArcade", "until control Continue 600"});
+    ASSERT_GT(TrackData::Find()->raceStats->place, 3);
+    xp += std::abs(TrackData::Find()->raceStats->bonusScore);
+    const auto toLeaderboard = [&] {
+        Do({"press Continue", "until scene LoadingScene", "wait 2"});
+        if (driver->CanReach("CollectLevel")) driver->Press("CollectLevel");
+        Do({"until text champ"});
+        EXPECT_TRUE(driver->Shows(fmt::format("{} PTS", points)));
+        EXPECT_EQ(Save().levelData->playerXP, xp);
+    };
+    toLeaderboard();
+
+    for (size_t podiums = 0, races = 0; podiums <= tracks.size(); ++races) {
+        ASSERT_LT(races, 4 * tracks.size());
+        driver->Press("NextRace");
+        driver->UntilScene(tracks[podiums % tracks.size()].Scene());
+        Finish();
+        xp += last.points;
+        if (last.place <= 3) {
+            ++podiums;
+            points += last.points;
+        }
+        toLeaderboard();
+    }
+
+    // The game is left running past Monday.
+    Spoil("get-arcade-score/all", 200, R"({"success": 1, "data": []})");
+    Do({"clock Monday", "press GoHome", "home"});
+    EXPECT_EQ(Save().levelData->playerXP, xp);
+    EXPECT_NE(Save().arcadeID, series);
+    EXPECT_EQ(Prefs().GetInt("Arcade_CurrentRace"), 0);
+    EXPECT_TRUE(Save().prizeArcade);
+
+    Spoil();
+    const int gems = Save().gems;
+    Do({"restart", "home", "until text \"#2\"", "press CollectPrize", "press CollectReward", "restart", "home",
+        "expect no control CollectPrize"});
+    EXPECT_EQ(Save().gems, gems + 20);
+}
+
+TEST_F(WeeklyEvents, WithNoSoundScheduleNothingCanBeRaced) {
+    for (const char* list : {"[]", R"([{"track": "Moon", "variation": 1}])"}) {
+        Spoil("get-arcade/", 200, list);
+        Do({"restart", "until text \"reach the server\"", "press Okay", "home", "press OpenArcade", "press PlayArcade",
+            "expect text \"reach the server\"", "press Okay"});
+    }
+    Spoil("get-tracks/", 200, "{}");
+    Do({"key Escape press", "press OpenChampionship", "press Okay", "until control OpenChampionship 1"});
+    Spoil("current-wsc-id");
+    Do({"press OpenChampionship", "press Okay", "expect text \"couldn't load\"", "expect no control RaceWeekday"});
+}
+
+}  // namespace
+}  // namespace ZurazUdez::Drive
