@@ -84,6 +84,8 @@ protected:
 private:
     std::string Forward(const std::string& raw) {
         const std::vector<std::string_view> firstLine = Split(raw, ' ');
+        // A client that gave up before sending its request gets nothing back.
+        if (firstLine.size() < 2) return StubServer::Answer(400, "");
         const std::lock_guard lock(mutex);
         if (!spoiltPath.empty() && Contains(firstLine.at(1), spoiltPath)) return spoiltAnswer;
 
