@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+
+#include <csignal>
 #include <random>
+#include <thread>
 
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
@@ -143,6 +147,39 @@ TEST_F(DataManagerTest, AFailedWriteLeavesTheOldFileAndLosesNothingInMemory) {
     fs::remove(obstacle);
     Restart();
     EXPECT_EQ(DataManager::LocalData().coins, 5);
+}
+
+// A child game saves over and over and is killed at a random moment; the game that starts next finds one whole save.
+TEST_F(DataManagerTest, AGameKilledWhileSavingStartsAgainWithTheOldSaveOrTheNew) {
+    constexpr int kRounds = 20, kSavesAtMost = 2000;
+    ASSERT_TRUE(DataManager::Install(Veteran()));
+    const unsigned seed = std::random_device()();
+    std::mt19937 random(seed);
+    int roundsThatSaved = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const int before = DataManager::LocalData().coins;
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int saves = 1; saves <= kSavesAtMost; ++saves) {
+                DataManager::LocalData().coins = before + saves;
+                DataManager::SaveLocal();
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        const SaveGame& save = DataManager::LocalData();
+        ASSERT_TRUE(save.fileFound) << "seed " << seed << ", round " << round;
+        ASSERT_GE(save.coins, before) << "seed " << seed;
+        ASSERT_LE(save.coins, before + kSavesAtMost) << "seed " << seed;
+        EXPECT_EQ(save.gems, 730);
+        roundsThatSaved += save.coins > before;
+    }
+    EXPECT_GT(roundsThatSaved, 0) << "no child lived to save";
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "gamesave.pimbo.damaged-1"));
 }
 
 TEST_F(DataManagerTest, TheKartVaultIsCompleteWithEveryStickerAndDriftSkin) {

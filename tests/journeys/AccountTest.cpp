@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Queries.h"
+#include "engine/ui/Text.h"
 #include "server/backend/Backend.h"
 #include "support/StubServer.h"
 
@@ -131,6 +132,15 @@ TEST_F(Account, ANewPlayerOfflineIsRegisteredLater) {
 
     Launch("phone", backend.Url());
     driver->UntilScene("FTUE Track");
+    EXPECT_NE(Save().playerID, "");
+}
+
+TEST_F(Account, AReturningPlayersMenuShowsTheSavedWalletBeforeTheDailyReward) {
+    Launch("phone", backend.Url(), true);
+    driver->UntilScene("Main Menu");
+    driver->Wait(1);
+    EXPECT_EQ(Driver::FindByPath("Wallet/Coins/Row/Value").RequireComponent<Text>().GetText(), "48250");
+    EXPECT_EQ(Driver::FindByPath("Wallet/Gems/Row/Value").RequireComponent<Text>().GetText(), "730");
     EXPECT_NE(Save().playerID, "");
 }
 
