@@ -169,6 +169,14 @@ TEST_F(Account, EachBackendKeepsItsOwnAccountAndTheProgressStays) {
         driver->UntilScene("Main Menu");
         ids.push_back(Save().playerID);
         EXPECT_GE(Save().coins, 48'250);
+        if (ids.size() == 1) {
+            OpenSettings();
+            SignIn("SocialSignIn");
+            ASSERT_EQ(Save().facebookAuthToken, "linked");
+        } else if (ids.size() == 2) {
+            EXPECT_EQ(Save().facebookAuthToken, "") << "the new account is linked to nothing";
+            EXPECT_FALSE(Save().usernameAssigned);
+        }
     }
     EXPECT_NE(ids[0], ids[1]);
     EXPECT_EQ(ids[0], ids[2]);
