@@ -90,7 +90,10 @@ void CheckCampaign(Json& counts) {
 
 void SweepCampaign(const DriverOptions& options, const SweepOptions& sweep,
                    const std::function<void(const Json&)>& report) {
-    for (const ECups cup : sweep.cups) {
+    const std::vector<ECups> all = EnumValues<ECups>();
+    const auto from = std::ranges::find(all, sweep.first);
+    const auto to = from + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(sweep.count), all.end() - from);
+    for (const ECups cup : std::ranges::subrange(from, to)) {
         for (int index = 0; index < static_cast<int>(CupsPlayed::kTrackCount); ++index) {
             DriverOptions attempt = options;
             attempt.game.dataFolder.clear();

@@ -15,7 +15,9 @@ struct SweepOptions {
     // The goes that a level has at earning a barrel.
     int tries = 3;
     Skill skill = Skill::Good;
-    std::vector<ECups> cups = EnumValues<ECups>();
+    // The cups raced: `count` of them from `first` on, in the order of ECups.
+    ECups first = ECups::CupA;
+    size_t count = EnumCount<ECups>();
 };
 
 // Races the levels on autopilot, with a team that grows as a player's would, and hands over each outcome.

@@ -57,8 +57,9 @@ void AddSkillOption(CLI::App& app, Skill& skill) {
 void AddSweepOptions(CLI::App& app, SweepOptions& sweep) {
     app.add_option("--tries", sweep.tries, "The goes that a race has at earning a barrel")->check(CLI::PositiveNumber);
     app.add_option_function<size_t>(
-           "--cups", [&](size_t count) { sweep.cups.resize(count); }, "Only the first so many")
+           "--cups", [&](size_t count) { sweep.count = count; }, "Only so many")
         ->check(CLI::Range(1, EnumCount<ECups>()));
+    AddEnumOption(app, "--from", sweep.first)->description("Start at this cup");
     AddSkillOption(app, sweep.skill);
 }
 
