@@ -47,7 +47,7 @@ autopilot {steers}
 until text GO 600
 wait 4
 get Match MultiplayerMatchManager gameStarted
-wait 10
+{watch}wait 10
 autopilot {steersOn}
 until control Continue 600
 texts
@@ -55,14 +55,23 @@ press Continue
 until control QuickMatch
 )";
 
+// The frames in which the last player, who stands still, notes where the host's kart is shown. The typed nickname
+// follows the save's name, which the field holds at first.
+constexpr int kWatchedFrames = 300;
+constexpr std::string_view kHostsNickname = "relámpagoAna";
+
 class ArenaJourney : public testing::Test {
 protected:
-    void StartPlayers(const std::string& rooms) {
+    void StartPlayers(const std::string& rooms, bool watchTheHost = false) {
+        std::string watch;
+        for (int frame = 0; watchTheHost && frame < kWatchedFrames; ++frame)
+            watch += fmt::format("get \"{}\" Transform position\nwait 0.0167\n", kHostsNickname);
         for (const std::string name : {"Ana", "Bea", "Ciro", "Dora"}) {
             const std::string script = fmt::format(
                 fmt::runtime(fmt::format("{}{}{}", kLogIn, name == "Ana" ? kHost : kJoin, kPlay)),
                 fmt::arg("steps", (ProjectFolder() / "tests/journeys/steps").string()), fmt::arg("name", name),
-                fmt::arg("steers", name < "Ciro" ? "on" : "off"), fmt::arg("steersOn", name == "Bea" ? "on" : "off"));
+                fmt::arg("steers", name < "Ciro" ? "on" : "off"), fmt::arg("steersOn", name == "Bea" ? "on" : "off"),
+                fmt::arg("watch", name == "Dora" ? watch : ""));
             const std::filesystem::path file = folder.Path() / name;
             std::ofstream(file) << script;
             players.emplace_back("zuraz-drive", std::vector<std::string>{
@@ -78,6 +87,31 @@ protected:
             if (answer.contains(member)) return answer.at(member);
         }
         return {};
+    }
+
+    // A kart that the stream shows jerkily, or that jumps, moves by much more in some frames than in the ones around.
+    void ExpectTheHostToMoveSmoothlyForTheLastPlayer() {
+        ASSERT_TRUE(NextAnswerWith(players.back(), "value").get<bool>());
+        std::vector<Vec3> shown;
+        for (int frame = 0; frame < kWatchedFrames; ++frame) {
+            const Json position = NextAnswerWith(players.back(), "value");
+            ASSERT_TRUE(position.is_array());
+            shown.emplace_back(position.at(0).get<float>(), position.at(1).get<float>(), position.at(2).get<float>());
+        }
+        // Units per frame: a kart at full speed makes about 0.75, and a wall stops it within a few frames.
+        constexpr float kLongestStep = 2, kSharpestChange = 0.4f;
+        int jerks = 0;
+        float distance = 0;
+        for (size_t i = 2; i < shown.size(); ++i) {
+            const Vec3 step = shown[i] - shown[i - 1], before = shown[i - 1] - shown[i - 2];
+            EXPECT_LT(Length(step), kLongestStep) << "frame " << i;
+            jerks += Length(step - before) > kSharpestChange;
+            distance += Length(step);
+        }
+        RecordProperty("host_shown_units", fmt::format("{:.0f}", distance));
+        RecordProperty("jerky_frames", jerks);
+        EXPECT_GT(distance, 50) << "The host's kart was not seen to drive";
+        EXPECT_LE(jerks, kWatchedFrames / 50);
     }
 
     // The place, the name and the time of each row.
@@ -106,7 +140,8 @@ protected:
 
 TEST_F(ArenaJourney, FourPlayersOnABadNetworkSeeTheSameRanking) {
     const LossyProxy proxy(Server::Endpoint::Parse(server.Rooms())->port, std::chrono::milliseconds(100), 0.05);
-    StartPlayers(Server::Endpoint{.port = proxy.Port()}.ToString());
+    StartPlayers(Server::Endpoint{.port = proxy.Port()}.ToString(), true);
+    ExpectTheHostToMoveSmoothlyForTheLastPlayer();
     ExpectOneRanking(4);
 }
 
