@@ -104,6 +104,17 @@ TEST_F(Match, TheArenaShrinksWithTheClockAndHurtsThoseOutside) {
     Time::SetScale(100);
     RunSeconds((Manager().RemainingTIme() - 450) / 100);
     EXPECT_NEAR(Manager().ArenaRadius(), 225, 1);
+
+    // On the minimap, the ring passes through a kart that stands on it.
+    Time::SetScale(1);
+    Kart("Me").Pose().SetPosition({Manager().ArenaRadius() - 0.5f, 1, 0});
+    RunFrames(1);
+    const Transform& zone = FindObject("Finish Line")->Pose();
+    const float zoneRadius = zone.LocalScale().x * RectTransform::Of(zone.Object()).LocalRect().Size().x / 2;
+    EXPECT_NEAR(FindObject("Indicator Me")->Pose().LocalPosition().x, zone.LocalPosition().x + zoneRadius, 2);
+
+    Kart("Me").Pose().SetPosition({0, 1, 5});
+    Time::SetScale(100);
     RunSeconds(5);
     Time::SetScale(1);
     RunFrames(2);

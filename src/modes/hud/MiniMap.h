@@ -19,8 +19,9 @@ class MiniMap : public OptimizedGameObject {
 public:
     static void Describe(Schema<MiniMap>& schema);
 
-    // From the image's centre.
+    // From the image's centre. Only once the picture has been framed.
     Vec3 GetMapPosition(Vec3 worldPosition) const;
+    bool IsFramed() const { return static_cast<bool>(mapCamera); }
 
 private:
     struct Indicator {

@@ -5,6 +5,7 @@
 #include "framework/audio/Volumes.h"
 #include "framework/events/EventManager.h"
 #include "framework/tweening/Tweens.h"
+#include "modes/hud/MiniMap.h"
 #include "multiplayer/hud/CameraToggle.h"
 #include "multiplayer/kart/KartMultiplayer.h"
 #include "multiplayer/match/MultiplayerMatchManager.h"
@@ -26,6 +27,7 @@ void MultiplayerHUDPanel::Describe(Schema<MultiplayerHUDPanel>& schema) {
     schema.Required("healthBarFillImage", &Self::healthBarFillImage)
         .Required("timeLabel", &Self::timeLabel)
         .Required("survivorsLabel", &Self::survivorsLabel)
+        .Required("miniMap", &Self::miniMap)
         .Required("mapZone", &Self::mapZone)
         .Required("pausePanel", &Self::pausePanel)
         .Required("waitingNote", &Self::waitingNote)
@@ -74,7 +76,7 @@ void MultiplayerHUDPanel::OnStart() {
 void MultiplayerHUDPanel::OnUpdate() {
     const MultiplayerMatchManager& match = *MultiplayerMatchManager::Current();
     UpdateMatchTime(match.RemainingTIme());
-    mapZone->SetLocalScale(match.ArenaRadius() / match.MaxArenaSize());
+    ShowZoneOnMap(match.ArenaRadius());
     offArenaWarning->SetActive(ownKart && ownKart->IsOffArena());
     bombSign->SetActive(ownKart && ownKart->IsBomb());
     if (Input().WasPressed(Key::Escape)) SetPaused(!pausePanel->IsActiveSelf());
@@ -113,6 +115,15 @@ void MultiplayerHUDPanel::OnPlayerRemoved(KartMultiplayer* kart) {
 void MultiplayerHUDPanel::OnPlayerDeath(KartMultiplayer* kart) {
     if (kart->IsLocal()) ShowCameraSwitcher();
     ShowSurvivors();
+}
+
+// The ring is centred on the world's origin, whatever the floor's shape puts in the middle of the map.
+void MultiplayerHUDPanel::ShowZoneOnMap(float radius) {
+    if (!miniMap->IsFramed()) return;
+    const Vec3 centre = miniMap->GetMapPosition(Vec3(0));
+    const float authoredDiameter = RectTransform::Of(mapZone->Object()).LocalRect().Size().x;
+    mapZone->SetLocalPosition(centre);
+    mapZone->SetLocalScale(2 * (miniMap->GetMapPosition(Vec3(radius, 0, 0)).x - centre.x) / authoredDiameter);
 }
 
 void MultiplayerHUDPanel::ShowSurvivors() {

@@ -10,6 +10,7 @@
 
 namespace ZurazUdez {
 class CountDown;
+class MiniMap;
 }
 
 namespace ZurazUdez::MultiPlayer {
@@ -45,6 +46,7 @@ private:
     void OnPlayerDeath(KartMultiplayer* kart);
     void OnGameFinished() { Object().SetActive(false); }
     void ShowSurvivors();
+    void ShowZoneOnMap(float radius);
 
     void OnPauseButtonClicked() { SetPaused(true); }
     void OnResumeButtonClicked() { SetPaused(false); }
@@ -55,7 +57,8 @@ private:
 
     Ref<Image> healthBarFillImage;
     Ref<Text> timeLabel, survivorsLabel;
-    // On the minimap, authored at the arena's full size.
+    // The ring on the minimap. It is drawn to the map's own scale, which follows the size of the floor.
+    Ref<MiniMap> miniMap;
     Ref<Transform> mapZone;
     Ref<SceneObject> pausePanel, waitingNote, offArenaWarning, bombSign;
     // What is of no use once the player's kart has exploded.
