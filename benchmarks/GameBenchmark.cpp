@@ -105,6 +105,23 @@ void MenuFrames(benchmark::State& state, const std::string& control) {
     }
 }
 
+// A screen that only a purchase opens, reached by pressing `controls` in turn. The reveal's pack is tapped now and
+// then, as a player does.
+void RevealFrames(benchmark::State& state, const std::vector<std::string>& controls) {
+    constexpr int kDrawnFrames = 100, kFramesPerTap = 20;
+    for (auto _ : state) {
+        Driver driver(AsVeteran());
+        GoHome(driver);
+        for (const std::string& control : controls) driver.Press(control);
+        DrawingMeter meter;
+        for (int frame = 0; frame < kDrawnFrames; ++frame) {
+            if (frame % kFramesPerTap == 0 && driver.CanReach("TapPack")) driver.Tap("TapPack");
+            meter.RunFrame(driver);
+        }
+        Report(state, meter);
+    }
+}
+
 // The slowest of a screen's tabs, each opened for the first time and drawn once.
 void Tabs(benchmark::State& state, const std::string& opener) {
     for (auto _ : state) {
@@ -158,6 +175,10 @@ void AddAll() {
     for (const ReachableControl& control : ReachableControls()) {
         AddOnce("MenuFrames/" + control.object->Name(), MenuFrames, control.object->Path());
     }
+    AddOnce("MenuFrames/PackReveal", RevealFrames,
+            std::vector<std::string>{"OpenShop", "PacksTab", "BuyCardGacha1", "ConfirmPurchase"});
+    AddOnce("MenuFrames/RewardReveal", RevealFrames,
+            std::vector<std::string>{"OpenShop", "CoinsTab", "BuyCoinPack_A", "ConfirmPurchase"});
     for (const std::string opener : {"OpenTeam", "OpenAvatar", "OpenKart"}) AddOnce("Tabs/" + opener, Tabs, opener);
     AddOnce("FiftyFiveRaces", FiftyFiveRaces);
 }

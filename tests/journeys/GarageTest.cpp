@@ -7,10 +7,12 @@
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/team/TeamOffer.h"
 #include "drive/Script.h"
+#include "engine/ui/Queries.h"
 #include "engine/ui/RawImage.h"
 #include "framework/events/EventManager.h"
 #include "modes/ghost/GhostRecord.h"
 #include "progression/hub/LevelManager.h"
+#include "progression/upgrades/CardRules.h"
 #include "race/data/TeamComponents.h"
 #include "race/flow/TrackData.h"
 
@@ -49,8 +51,21 @@ protected:
         for (const std::string_view control : controls) driver->Press(control);
     }
 
+    // The second tap lands on whatever is there by then.
+    void PressTwice(std::string_view control) {
+        driver->Until([&] { return driver->CanReach(control); }, control);
+        driver->Wait(1);
+        const Vec2 point = Driver::Flipped(TapPoint(Driver::FindByPath(control)).value());
+        driver->TapAt(point);
+        driver->TapAt(point);
+    }
+
     void Back() { driver->PressKey(Key::Escape); }
-    void BuyItem() { Press({"BuyItem", "ConfirmPurchase", "CollectReward"}); }
+    void BuyItem() {
+        Press({"BuyItem"});
+        PressTwice("ConfirmPurchase");
+        Press({"CollectReward"});
+    }
 
     void StartCampaignRace() { Press({"OpenCampaign", "CupA", "Race 1", "StartRace"}); }
 
@@ -79,9 +94,14 @@ protected:
 };
 
 TEST_F(Garage, WhatIsBoughtAndEquippedRacesAfterARestartAndSoDoesItsGhost) {
-    Press({"OpenTeam", "NextOption", "BuyWithGems", "ConfirmCardPurchase", "CollectReward", "Equip"});
-    Press({"Tab Kart", "NextOption", "UnlockWithCards", "CollectReward", "Equip"});
-    Press({"Tab Tires", "NextOption", "BuyWithGems", "ConfirmCardPurchase", "CollectReward", "Equip"});
+    const int gems = Save().gems;
+    Press({"OpenTeam", "NextOption", "BuyWithGems"});
+    PressTwice("ConfirmCardPurchase");
+    Press({"CollectReward", "Equip", "Tab Kart", "NextOption"});
+    PressTwice("UnlockWithCards");
+    Press({"CollectReward", "Equip", "Tab Tires", "NextOption", "BuyWithGems"});
+    PressTwice("ConfirmCardPurchase");
+    Press({"CollectReward", "Equip"});
     Press({"CustomizeKart", "Tab Back", "KartItem_6"});
     BuyItem();
     Press({"Tab Drifts", "KartItem_1"});
@@ -92,6 +112,8 @@ TEST_F(Garage, WhatIsBoughtAndEquippedRacesAfterARestartAndSoDoesItsGhost) {
     EXPECT_EQ(*Save().equippedTeam, (PlayerTeam{"112", "217", "324"}));
     EXPECT_THAT(SavedDecorations(), ElementsAre(-1, -1, 6, -1, 1));
     EXPECT_EQ(Save().coins, 48'350 - 150 - 2000);
+    EXPECT_EQ(Save().gems, gems - 150 - 140);
+    EXPECT_EQ(CardsHeld(Inventory(), MiniKarts::Train), 0);
     EXPECT_EQ(Save().customizablesBought, 2);
 
     Press({"OpenQuickRace", "ChooseTimeTrial", "PickPimbopulco", "RaceNow"});

@@ -169,9 +169,9 @@ TEST_F(Rewards, TheShopsAdvertPaysEveryFiveHoursAndItsEditorsLeadBackToIt) {
             press BuyCoinPack_ADS
             press ConfirmPurchase
             press SkipAd
-            press BuyCoinPack_ADS
-            press ConfirmPurchase
-            press CollectReward
+            press BuyCoinPack_ADS)");
+    PressTwice("ConfirmPurchase");
+    Play(R"(press CollectReward
             expect save.coins 48370
             press StyleTab
             press CustomizeKart
