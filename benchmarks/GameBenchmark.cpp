@@ -131,14 +131,19 @@ void Tabs(benchmark::State& state, const std::string& opener) {
         driver.Wait(1);
         DrawFrame(driver);
         double slowest = 0;
+        std::string slowestTab;
         std::vector<ReachableControl> tabs = ReachableControls();
         std::erase_if(tabs, [](const ReachableControl& control) { return control.object->Parent()->Name() != "Tabs"; });
         for (const ReachableControl& control : tabs) {
             const Stopwatch tap;
             driver.TapAt(Driver::Flipped(control.point));
             DrawFrame(driver);
-            slowest = std::max(slowest, tap.Seconds());
+            if (tap.Seconds() > slowest) {
+                slowest = tap.Seconds();
+                slowestTab = control.object->Name();
+            }
         }
+        state.SetLabel(slowestTab);
         state.counters["open_ms"] = slowest * 1000;
     }
 }
