@@ -52,6 +52,7 @@ void AvatarCustomizationPanel::Describe(Schema<AvatarCustomizationPanel>& schema
         .Required("colorPickerPanel", &Editor::colorPickerPanel)
         .Required("saveButton", &Editor::saveButton)
         .Required("buyButton", &Editor::buyButton)
+        .Required("buyPrice", &Editor::buyPrice)
         .Required("avatarRawImage", &Editor::avatarRawImage)
         .Required("displayNameText", &Editor::displayNameText)
         .Required("displayNameInput", &Editor::displayNameInput)
@@ -193,6 +194,7 @@ void AvatarCustomizationPanel::Choose(CustomizationButton* button) {
     const bool isForSale = currentItem && !currentItem->HasBeenBought();
     saveButton->Object().SetActive(!isForSale);
     buyButton->Object().SetActive(isForSale);
+    if (isForSale) buyPrice->SetText(std::to_string(currentItem->GetPrice()));
 }
 
 void AvatarCustomizationPanel::SetFeatureColor(Color color) {

@@ -72,6 +72,8 @@ private:
     Ref<CustomizationButton> buttonPrefab;
     Ref<ColorPickerPanel> colorPickerPanel;
     Ref<Button> saveButton, buyButton;
+    // The price of the item on show, on the buy button.
+    Ref<Text> buyPrice;
     Ref<RawImage> avatarRawImage;
     Ref<Text> displayNameText;
     Ref<InputField> displayNameInput;

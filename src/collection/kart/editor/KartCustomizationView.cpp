@@ -55,6 +55,7 @@ void KartCustomizationView::Describe(Schema<KartCustomizationView>& schema) {
         .Required("list", &Editor::list)
         .Required("saveButton", &Editor::saveButton)
         .Required("buyButton", &Editor::buyButton)
+        .Required("buyPrice", &Editor::buyPrice)
         .Required("toggleTabButtons", &Editor::toggleTabButtons)
         .Required("kartRawImage", &Editor::kartRawImage)
         .Required("confirmationPopup", &Editor::confirmationPopup)
@@ -200,6 +201,7 @@ void KartCustomizationView::ToggleBuyButton() {
     saveButton->Object().SetActive(item.IsOwned());
     saveButton->SetInteractable(OwnedSelection() != kartCustomization);
     buyButton->Object().SetActive(!item.IsOwned());
+    if (!item.IsOwned()) buyPrice->SetText(std::to_string(item.Price(customizablesPrices)));
 }
 
 void KartCustomizationView::ShowConfirmationPopup() {

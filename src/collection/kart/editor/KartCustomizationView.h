@@ -4,6 +4,7 @@
 
 #include "collection/kart/editor/KartItems.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
@@ -59,6 +60,8 @@ private:
     Ref<KartCustomizationButton> buttonPrefab;
     Ref<ScrollView> list;
     Ref<Button> saveButton, buyButton;
+    // The price of the item on show, on the buy button.
+    Ref<Text> buyPrice;
     // In the order of KartTab.
     std::vector<Ref<Toggle>> toggleTabButtons;
     Ref<RawImage> kartRawImage;
