@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "framework/gameplay/Health.h"
 #include "framework/general/ObjectTreeExtensions.h"
 #include "framework/general/SDInterpolator.h"
@@ -46,6 +47,17 @@ TEST_F(Kit, SamplesFillTheirAreaAndKeepTheirDistance) {
         for (size_t j = 0; j < i; ++j) ASSERT_GE(Distance(points[i], points[j]), 0.9999f);
     }
     EXPECT_TRUE(PoissonDiscSampler(0, 10, 1).Samples().empty());
+}
+
+TEST_F(Kit, ABillboardWaitsForACameraThenFacesIt) {
+    SceneObject& board = Build("Billboard: {yRotationOffset: 10}");
+    board.Pose().SetEulerAngles({0, 30, 0});
+    RunFrames(2);
+    EXPECT_NEAR(board.Pose().EulerAngles().y, 30, 1e-3f);
+
+    SceneObject::Create("Eye").AddComponent<Camera>().Pose().SetPosition({10, 0, 0});
+    RunFrames(1);
+    EXPECT_NEAR(board.Pose().EulerAngles().y, 100, 1e-3f);
 }
 
 TEST_F(Kit, HealthDiesOnceIgnoresDamageWhileImmuneAndCanBeRevived) {

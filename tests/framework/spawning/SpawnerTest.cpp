@@ -53,5 +53,13 @@ TEST_F(Spawners, WithNoLimitAndNoWaitSpawnOnceAFrame) {
     EXPECT_EQ(places.size(), 10u);
 }
 
+TEST_F(Spawners, WithNothingToSpawnSayOnceAndIdle) {
+    Build("Spawner: {}");
+    RunFrames(10);
+    EXPECT_EQ(std::ranges::count_if(logLines,
+                                    [](const std::string& line) { return line.ends_with("has nothing to spawn."); }),
+              1);
+}
+
 }  // namespace
 }  // namespace Framework
