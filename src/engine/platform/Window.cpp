@@ -41,9 +41,11 @@ Window::Window(const Settings& settings) : handles(std::make_unique<Handles>()) 
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events that signals would be turned into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+    } else {
         // Without that folder the Wayland library cannot start, and prints an error of its own when tried.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+        // Through GLX, a missing driver ends the process in an X error of many lines; EGL reports it as a failure.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     }
     handles->videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!handles->videoStarted) Fail("There is no display to open a window on");
