@@ -13,16 +13,22 @@ namespace {
 
 constexpr double kMegabyte = 1 << 20;
 
-// Of this process, since the last call.
-double TakePeakMegabytes() {
+// A line of /proc/self/status, such as "VmRSS:".
+double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string word;
     double kilobytes = 0;
-    while (status >> word && word != "VmHWM:") continue;
+    while (status >> word && word != field) continue;
     status >> kilobytes;
+    return kilobytes * 1024 / kMegabyte;
+}
+
+// Of this process, since the last call.
+double TakePeakMegabytes() {
+    const double peak = StatusMegabytes("VmHWM:");
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    return kilobytes * 1024 / kMegabyte;
+    return peak;
 }
 
 void Report(benchmark::State& state, const DrawingMeter& meter) {
@@ -148,7 +154,8 @@ void Tabs(benchmark::State& state, const std::string& opener) {
     }
 }
 
-// What the heap holds after the second round of all tracks, and after the fifth.
+// What the heap and the resident memory hold after the second round of all tracks, and after the fifth: a leak
+// shows as growth between the two.
 void FiftyFiveRaces(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver(AsVeteran());
@@ -157,9 +164,11 @@ void FiftyFiveRaces(benchmark::State& state) {
                 RunRace(driver, {track});
                 DrawFrame(driver);
             }
+            if (round != 2 && round != 5) continue;
+            malloc_trim(0);
             const auto heap = mallinfo2();
-            if (round == 2 || round == 5)
-                state.counters[fmt::format("heap_MB_{}", round)] = (heap.uordblks + heap.hblkhd) / kMegabyte;
+            state.counters[fmt::format("heap_MB_{}", round)] = (heap.uordblks + heap.hblkhd) / kMegabyte;
+            state.counters[fmt::format("rss_MB_{}", round)] = StatusMegabytes("VmRSS:");
         }
     }
 }

@@ -35,22 +35,42 @@ int CheckCups() {
     return static_cast<int>(cups.size());
 }
 
-bool CanStandFor(const FTUEButton& hint, const SceneObject& object) {
-    if (object.Name() != hint.buttonName) return false;
-    // A placeholder gets its card when the menu runs.
-    if (object.Children().empty() && object.Components().size() == 1) return true;
+bool HasControl(const FTUEButton& hint, const SceneObject& object) {
     return hint.isToggle ? object.GetComponentInChildren<Toggle>(Inactive::Include) != nullptr
                          : object.GetComponentInChildren<Button>(Inactive::Include) != nullptr;
+}
+
+bool CanStandFor(const FTUEButton& hint, const SceneObject& object) {
+    if (object.Name() != hint.buttonName) return false;
+    // A placeholder, or a list, gets its card when the menu runs.
+    if (object.Children().empty()) return true;
+    return HasControl(hint, object);
+}
+
+// "Tile/Part" names a part of a tile, or a list in a screen. A tile that the menu makes and names as it runs cannot be
+// looked at here.
+bool IsFound(const FTUEButton& hint, SceneObject& menu) {
+    const std::string_view name = hint.buttonName;
+    const auto slash = name.find('/');
+    bool isFound = false, isTileAuthored = false;
+    menu.Visit(Inactive::Include, [&](const SceneObject& object) {
+        if (slash == std::string_view::npos) {
+            isFound = isFound || CanStandFor(hint, object);
+        } else if (object.Name() == name.substr(0, slash)) {
+            isTileAuthored = true;
+            const SceneObject* part = object.FindDescendant(name.substr(slash + 1));
+            isFound = isFound || (part && (part->Children().empty() || HasControl(hint, *part)));
+        }
+    });
+    return isFound || (slash != std::string_view::npos && !isTileAuthored);
 }
 
 void CheckHints() {
     SceneObject& menu =
         ObjectBuilder::BuildScene(Resources::Document(kMainMenuScene, kSceneExtension), std::string(kMainMenuScene));
     for (const FTUEButton* hint : menu.GetComponentsInChildren<FTUEButton>(Inactive::Include)) {
-        bool isFound = false;
-        menu.Visit(Inactive::Include,
-                   [&](const SceneObject& object) { isFound = isFound || CanStandFor(*hint, object); });
-        if (!isFound) Log::Error("The hint {} names no control: {}", hint->Object().Path(), hint->buttonName);
+        if (!hint->buttonName.empty() && !IsFound(*hint, menu))
+            Log::Error("The hint {} names no control: {}", hint->Object().Path(), hint->buttonName);
     }
     DestroyNow(&menu);
 }

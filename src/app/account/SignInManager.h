@@ -26,6 +26,7 @@ public:
     void ShowUsernameView();
     void ShowUsernameChangeWarning();
     void Close() { root->SetActive(false); }
+    bool IsOpen() const { return root->IsActive(); }
 
     void FacebookConnect_bttn();
     void SignInWithApple();

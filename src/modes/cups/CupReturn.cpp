@@ -6,6 +6,7 @@
 #include "modes/cups/CupSystem.h"
 #include "modes/launch/RaceLoader.h"
 #include "modes/quickrace/QuickRace.h"
+#include "modes/tutorial/FTUEMenu.h"
 #include "progression/hub/LevelManager.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
@@ -67,6 +68,7 @@ void CupSystem::OnLastLevelFirstPlayed(ECups cup) {
         if (!hasRated) LevelManager::Instance()->rateUsWindow->SetActive(true);
     } else if (DataManager::LocalData().FTUE_Progress == kTutorialDone) {
         shouldShowCups = false;
+        if (FTUEMenu* tutorial = FindComponent<FTUEMenu>()) tutorial->RunEventTutorial();
     }
 }
 

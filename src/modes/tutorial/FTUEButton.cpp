@@ -16,10 +16,23 @@ void FTUEButton::Describe(Schema<FTUEButton>& schema) {
 }
 
 void FTUEButton::OnPointerClick(const PointerEvent&) {
-    Log::Debug("Looking for button: {}", buttonName);
-    const SceneObject* target = FindObject(buttonName);
-    if (!target) return Log::Warning("Button gameObject: {} not found!", buttonName);
-    if (Press(*target)) Object().GetComponentInParent<Panel>()->Hide();
+    const SceneObject* target = nullptr;
+    if (!buttonName.empty()) {
+        Log::Debug("Looking for button: {}", buttonName);
+        target = FindTarget();
+        if (!target) Log::Warning("Button gameObject: {} not found!", buttonName);
+    }
+    pressedControl = target && Press(*target);
+    if (Panel* hint = Object().GetComponentInParent<Panel>()) hint->Hide();
+}
+
+// "Tile/Part" names the active object "Tile" and, of its children at any depth, the active one named "Part".
+const SceneObject* FTUEButton::FindTarget() const {
+    const auto slash = buttonName.find('/');
+    const SceneObject* found = FindObject(std::string_view(buttonName).substr(0, slash));
+    if (!found || slash == std::string::npos) return found;
+    found = found->FindDescendant(std::string_view(buttonName).substr(slash + 1));
+    return found && found->IsActive() ? found : nullptr;
 }
 
 bool FTUEButton::Press(const SceneObject& target) {
@@ -33,6 +46,8 @@ bool FTUEButton::Press(const SceneObject& target) {
         Log::Warning("Button component not found!");
         return false;
     }
+    // A finger could not press it either.
+    if (!button->IsInteractable()) return false;
     if (audioClip) AudioManager::Instance()->Play2DClip(audioClip);
     button->onClick();
     return true;

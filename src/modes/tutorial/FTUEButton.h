@@ -14,17 +14,22 @@ class FTUEButton : public Component, public PressHandler {
 public:
     static void Describe(Schema<FTUEButton>& schema);
 
-    // While the control is missing, the hint stays.
+    // The hint closes also when the control is missing (offline, or nothing to buy), so that it never traps.
     void OnPointerClick(const PointerEvent&) override;
+    // Whether the last tap reached the control.
+    bool PressedControl() const { return pressedControl; }
 
-    // An active object that is the control, or has it below it.
+    // An active object that is the control, or has it below it; "Tile/Part" for a part of that name inside it.
+    // Empty on a hint that only explains.
     std::string buttonName;
     bool isToggle = false;
 
 private:
+    const SceneObject* FindTarget() const;
     bool Press(const SceneObject& target);
 
     std::shared_ptr<AudioClip> audioClip;
+    bool pressedControl = false;
 };
 
 }  // namespace ZurazUdez

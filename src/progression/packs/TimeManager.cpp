@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
+#include "race/flow/TutorialSteps.h"
 
 namespace ZurazUdez {
 namespace {
@@ -17,8 +18,6 @@ const Registered<TimeManager> registered;
 constexpr std::string_view kCountdown = "DecreaseTime";
 constexpr float kTickSeconds = 1;
 constexpr float kReminderDelay = 10'800;
-// The tutorial's own pack is opened for coins.
-constexpr int kFirstPackOpened = 4;
 
 // Not to be kept: each reading of the save makes a new record.
 TimeRecords& Timers() {
