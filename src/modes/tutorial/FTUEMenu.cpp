@@ -74,6 +74,8 @@ void FTUEMenu::OnStart() {
 
 // Each lesson runs to its end before the progress is read again, so that one visit may hold several.
 Routine FTUEMenu::RunSteps() {
+    // The hints hide themselves as they start, after this: one shown now would be hidden at once.
+    co_await NextFrame();
     if (Progress() == kTutorialRaceDone) co_await PlayFirstTrack();
     if (Progress() == kFirstRaceDone) co_await ExplainCardsAndGiftCoins();
     if (Progress() == kCardsExplained) co_await OpenCardPack();

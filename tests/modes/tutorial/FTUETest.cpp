@@ -64,19 +64,32 @@ TEST_F(RaceTutorial, AKartThatFreezesInTheAirCanStillDrift) {
     EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
-TEST_F(RaceTutorial, AHintPressesItsControlAndStaysWhileThatIsMissing) {
-    SceneObject& hint =
-        Build("{Panel: {startsHidden: false}, children: [{name: Spot, FTUEButton: {buttonName: Shelf}}]}");
-    auto& spot = *hint.GetComponentInChildren<FTUEButton>();
-    spot.OnPointerClick({});
-    EXPECT_TRUE(hint.IsActive());
-
-    SceneObject& shelf = Build("{name: Shelf, children: [{name: Inner, RectTransform: {}, Button: {}}]}");
-    int presses = 0;
-    shelf.GetComponentInChildren<Button>()->onClick.Add(&spot, [&] { ++presses; });
-    spot.OnPointerClick({});
-    EXPECT_EQ(presses, 1);
-    EXPECT_FALSE(hint.IsActive());
+// A hint never traps the player: it closes at a tap whether or not its control is there to be pressed.
+TEST_F(RaceTutorial, AHintClosesAtATapAndPressesItsControlOnlyWhenAFingerCould) {
+    SceneObject& shelf = Build(R"({name: Shelf, children: [
+        {name: First, RectTransform: {}, Button: {}},
+        {name: Tile, RectTransform: {}, Button: {}, children: [{name: Part, RectTransform: {}, Button: {}}]},
+        {name: Locked, RectTransform: {}, Button: {interactable: false}}]})");
+    std::map<std::string, int> presses;
+    for (Button* button : shelf.GetComponentsInChildren<Button>()) {
+        button->onClick.Add(button, [&presses, button] { ++presses[button->Object().Name()]; });
+    }
+    const struct {
+        std::string target, pressed;
+    } cases[] = {{"Missing", ""}, {"", ""}, {"Shelf", "First"}, {"Shelf/Part", "Part"}, {"Shelf/Nowhere", ""},
+                 {"Locked", ""}};
+    for (const auto& [target, pressed] : cases) {
+        SCOPED_TRACE(target);
+        presses.clear();
+        SceneObject& hint = Build(
+            fmt::format("{{Panel: {{startsHidden: false}}, children: [{{FTUEButton: {{buttonName: '{}'}}}}]}}", target));
+        auto& spot = *hint.GetComponentInChildren<FTUEButton>();
+        spot.OnPointerClick({});
+        EXPECT_FALSE(hint.IsActive());
+        EXPECT_EQ(spot.PressedControl(), !pressed.empty());
+        EXPECT_EQ(presses.size(), pressed.empty() ? 0 : 1);
+        if (!pressed.empty()) EXPECT_EQ(presses[pressed], 1);
+    }
 }
 
 }  // namespace
