@@ -76,13 +76,13 @@ TEST_F(RaceTutorial, AHintClosesAtATapAndPressesItsControlOnlyWhenAFingerCould) 
     }
     const struct {
         std::string target, pressed;
-    } cases[] = {{"Missing", ""}, {"", ""}, {"Shelf", "First"}, {"Shelf/Part", "Part"}, {"Shelf/Nowhere", ""},
-                 {"Locked", ""}};
+    } cases[] = {{"Missing", ""},       {"", ""},      {"Shelf", "First"}, {"Shelf/Part", "Part"},
+                 {"Shelf/Nowhere", ""}, {"Locked", ""}};
     for (const auto& [target, pressed] : cases) {
         SCOPED_TRACE(target);
         presses.clear();
-        SceneObject& hint = Build(
-            fmt::format("{{Panel: {{startsHidden: false}}, children: [{{FTUEButton: {{buttonName: '{}'}}}}]}}", target));
+        SceneObject& hint = Build(fmt::format(
+            "{{Panel: {{startsHidden: false}}, children: [{{FTUEButton: {{buttonName: '{}'}}}}]}}", target));
         auto& spot = *hint.GetComponentInChildren<FTUEButton>();
         spot.OnPointerClick({});
         EXPECT_FALSE(hint.IsActive());
