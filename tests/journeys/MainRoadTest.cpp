@@ -47,11 +47,9 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndTheFirstCupRace) {
             expect save.FTUE_Progress 1
             home)");
     const int coinsBefore = DataManager::LocalData().coins;
-    Play(R"(press OpenCampaign
-            press CupA
-            press "Race 1"
-            press StartRace
-            include Race.drive
+    // The menu tutorial's first hints lead into the cup and its first race, once the account popup is left.
+    Play(R"(press Close
+            include FirstCupRace.drive
             press NameLater
             press CollectLevel
             wait 2)");
