@@ -1,3 +1,4 @@
+#include "modes/launch/RaceTargets.h"
 #include "race/data/TeamComponents.h"
 #include "support/RaceTest.h"
 
@@ -53,6 +54,18 @@ TEST_F(RaceLoaderTest, ALentPartIsMarkedAsTested) {
     RaceLoader::Instance()->ChangeTeam(CardType::Kart, lent);
     EXPECT_EQ(ticket.kartSelection, lent);
     EXPECT_THAT(ticket.testedTeam, testing::ElementsAre(false, true, false));
+}
+
+TEST(RaceTargetsTest, TargetsTightenWithTheDifficultyToTheLastBit) {
+    struct Case {
+        float lapTime, difficulty, lapTarget, clockBonus;
+    };
+    // 45 s at 0.65 is where a blend towards 0.6 of the lap would come out one step too high.
+    for (const Case& c : {Case{60, 0, 60, 20}, Case{60, 0.5f, 48, 16.700001f}, Case{60, 1, 36, 13.3999996f},
+                          Case{45, 0.65f, 33.2999992f, 15.71f}}) {
+        EXPECT_EQ(AdjustedLapTime(c.lapTime, c.difficulty), c.lapTarget) << c.lapTime << " s at " << c.difficulty;
+        EXPECT_FLOAT_EQ(AdjustedClockBonus(c.difficulty), c.clockBonus) << c.difficulty;
+    }
 }
 
 }  // namespace
