@@ -44,7 +44,6 @@ private:
 
     void OnLanded() {
         owner->Collisions()->onLanded.RemoveAll(this);
-        PlayOnOwner(sfxOnHit);
         SpawnEffect(hitPrefab, {}, &owner->Object(), &Object());
         StrikeAround(explosionRadius, {}, "Stomp");
     }
