@@ -24,7 +24,7 @@ public:
     // Without taking a step.
     T Peek() const { return _value; }
 
-    void SetInstantValue(T value) { ResetAndTarget(value, value); }
+    void InstantValue(T value) { ResetAndTarget(value, value); }
 
     // A negative smooth time keeps the old one.
     void ResetAndTarget(T value, T target, float newSmoothTime = -1) {

@@ -49,7 +49,7 @@ void LoadingPanel::OnStart() {
 }
 
 void LoadingPanel::LoadLevel(std::string levelToLoad) {
-    progressInterpolator.SetInstantValue(0);
+    progressInterpolator.InstantValue(0);
     StartRoutine(Load(std::move(levelToLoad)));
 }
 

@@ -95,7 +95,7 @@ void RaceHUDPanel::OnDisable() {
 void RaceHUDPanel::OnStart() {
     HUDPanel::OnStart();
     OnWrongWay(false);
-    driftingBoostProgressBarSize.SetInstantValue(0);
+    driftingBoostProgressBarSize.InstantValue(0);
     musicSlider->SetValueWithoutNotify(MusicVolume());
     sfxSlider->SetValueWithoutNotify(SfxVolume());
     readouts->Initialize();

@@ -96,7 +96,7 @@ public:
     // The heading's smooth time in seconds: the shorter, the tighter it turns.
     float Steering() const { return steering; }
     void SetSteering(float smoothTime) { directionInterpolator.smoothTime = steering = smoothTime; }
-    void SetDirection(Vec3 direction) { directionInterpolator.SetInstantValue(direction); }
+    void SetDirection(Vec3 direction) { directionInterpolator.InstantValue(direction); }
     void SetTargetDirection(Vec3 direction) { directionInterpolator.targetValue = direction; }
     // Swings the heading round by half a turn in that time, whatever the controller wants.
     void TurnAbout(float seconds);
