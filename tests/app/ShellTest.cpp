@@ -4,10 +4,12 @@
 #include "app/notifications/NotificationSystem.h"
 #include "app/popups/ErrorManager.h"
 #include "app/save/DataManager.h"
+#include "app/settings/SystemSettings.h"
 #include "app/timers/TimersManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/localization/Localization.h"
 #include "services/LaunchSettings.h"
 #include "services/Phone.h"
@@ -158,6 +160,48 @@ TEST_F(Reports, NotificationsAreLocalisedAndCanBeSwitchedOff) {
         NotificationSystem::Instance().SetLocalNotification("title", "body", 1, "icon", ENotificationType::CardPack);
     }
     EXPECT_THAT(static_cast<Recorder&>(*Services::Phone().notifications).titles, ElementsAre("Pacote pronto!"));
+}
+
+using Settings = EngineTest;
+
+TEST_F(Settings, EachSwitchFlipsItsSettingOncePerPressHoweverOftenTheScreenOpens) {
+    SceneObject& screen = Build(R"(
+        SystemSettings: {musicSlider: Music, sfxSlider: Sound, notificationsSlider: Notifications, languageText: Language}
+        children:
+        - {name: Language, Text: {}}
+        - {each: [Music, Sound, Notifications], name: $item, Slider: {}, children: [{Button: {}}]})");
+    for (int opening = 0; opening < 3; ++opening) {
+        screen.SetActive(false);
+        screen.SetActive(true);
+    }
+    const auto press = [&](const char* name) { screen.FindChild(name)->GetComponentInChildren<Button>()->onClick(); };
+    Prefs().SetFloat("musicVol", 0.4f);
+    press("Music");
+    EXPECT_EQ(Prefs().GetFloat("musicVol"), 0);
+    press("Music");
+    press("Notifications");
+    EXPECT_EQ(Prefs().GetFloat("musicVol"), 1);
+    EXPECT_EQ(screen.FindChild("Music")->GetComponent<Slider>()->Value(), 1);
+    EXPECT_EQ(Prefs().GetFloat("notifications"), 0);
+    EXPECT_EQ(Prefs().GetFloat("sfxVol", 1), 1);
+}
+
+TEST_F(Settings, TheLanguageStepsRoundAndIsStoredShownAndAnnounced) {
+    auto& settings = Build(R"(
+        SystemSettings: {musicSlider: Switch, sfxSlider: Switch, notificationsSlider: Switch, languageText: Language}
+        children: [{name: Language, Text: {}}, {name: Switch, Slider: {}, children: [{Button: {}}]}])")
+                         .RequireComponent<SystemSettings>();
+    EventRecorder events{LanguageChanged};
+    std::vector<std::string> stored;
+    for (const int step : {-1, 1, 0}) {
+        settings.ChangeLanguage(step);
+        stored.push_back(Prefs().GetString("Language"));
+    }
+    EXPECT_THAT(stored, ElementsAre("PT", "ES", "EN"));
+    EXPECT_EQ(Localization::CurrentLanguage(), "EN");
+    EXPECT_EQ(settings.Object().FindChild("Language")->GetComponent<Text>()->GetText(),
+              Localization::GetLocalizedString("SETTINGS_EN", "SETTINGS"));
+    EXPECT_THAT(events.Take(), ElementsAre(LanguageChanged, LanguageChanged, LanguageChanged));
 }
 
 class BackendClient : public EngineTest {
