@@ -15,8 +15,9 @@ namespace ZurazUdez {
 namespace {
 
 void Play(const GameOptions& options) {
+    Engine::FolderLock lock(options.dataFolder);
     Window window({.title = "Zuraz Udez", .size = options.size, .fullscreen = options.fullscreen});
-    GameRun game(options);
+    GameRun game(options, std::move(lock));
     Services::Launch().mayOpenBrowser = true;
     Shared<Graphics>().ShowIn(window);
     Shared<AudioMixer>().SetDevice(AudioDevice::OpenSpeakers());

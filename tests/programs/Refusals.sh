@@ -38,6 +38,9 @@ echo "wait 0" >&"${holder[1]}"
 read -r -t 60 answer <&"${holder[0]}"
 [[ ${answer:-} == *'"ok":true'* ]] || fail "the first game did not start: ${answer:-nothing}"
 refuses "second game" "already running on the data folder" 1 "$drive" --data-dir "$folder/shared" check
+# The window's game is refused before it opens a window: here it would find no display.
+refuses "second window" "already running on the data folder" 1 \
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data-dir "$folder/shared"
 exec {holder[1]}>&-
 wait "$first" || fail "the first game did not end well"
 first=

@@ -23,8 +23,10 @@ std::unique_ptr<Server::Backend> StartBuiltInBackend(const GameOptions& options)
 
 }  // namespace
 
-GameRun::GameRun(const GameOptions& options)
-    : lock(options.dataFolder), backend(StartBuiltInBackend(options)), runtime(options.dataFolder) {
+GameRun::GameRun(const GameOptions& options) : GameRun(options, Engine::FolderLock(options.dataFolder)) {}
+
+GameRun::GameRun(const GameOptions& options, Engine::FolderLock heldLock)
+    : lock(std::move(heldLock)), backend(StartBuiltInBackend(options)), runtime(options.dataFolder) {
     Services::LaunchSettings& launch = Services::Launch();
     launch.backendIsBuiltIn = backend != nullptr;
     launch.backendUrl = backend ? backend->Url() : options.backendUrl;

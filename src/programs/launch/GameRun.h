@@ -20,6 +20,8 @@ class GameRun {
 public:
     // Throws, with a line fit for the player, when the data folder cannot be used.
     explicit GameRun(const GameOptions& options);
+    // With the data folder's lock already taken, so that a refused game never gets as far as its window.
+    GameRun(const GameOptions& options, Engine::FolderLock heldLock);
     ~GameRun();
 
     void RunFrame(bool draw) { runtime.RunFrame(draw); }
