@@ -128,6 +128,21 @@ TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     EXPECT_THAT(Seen({1, 1}), Is(kBlue));
 }
 
+// Drawn at a quarter of its size, a picture of thin stripes shows their mean, and follows a change.
+TEST_F(Drawing, ASmallerLevelShowsTheMeanOfThePicture) {
+    Bitmap stripes({256, 256});
+    for (int y = 0; y < stripes.Height(); ++y) {
+        for (int x = 0; x < stripes.Width(); ++x) stripes.At(x, y) = (x % 2 ? kGreen : kRed).ToBytes();
+    }
+    Texture picture(stripes, {TextureFilter::Mipmaps});
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) { list.AddRect({&picture}, {{0, 0}, {64, 64}}); });
+    EXPECT_THAT(Seen({-1, -1}), Is(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(Seen({1, 1}), Is(Color{0.5f, 0.5f, 0}));
+    picture.Paste(Bitmap({256, 128}, Color::White()), {0, 0});
+    EXPECT_THAT(Seen({1, 1}), Is(Color::White()));
+    EXPECT_THAT(Seen({1, -1}), Is(Color{0.5f, 0.5f, 0}));
+}
+
 TEST_F(Drawing, AMapIsRenderedOnDemandInARunThatHasNotDrawn) {
     Build("{use: Square, position: [0, 0, 1], rotation: [90, 0, 0]}");
     auto& map = Build(

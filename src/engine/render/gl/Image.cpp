@@ -7,25 +7,66 @@ constexpr int kSamples = 4;
 constexpr int kTemporaryPixelsInSoftware = 1'500'000;
 constexpr int kTemporaryPixels = 6'000'000;
 
-void UploadRows(const Bitmap& bitmap, Vec2i rows) {
-    const auto source = bitmap.Pixels().subspan(rows.x * bitmap.Width(), (rows.y - rows.x) * bitmap.Width());
+std::vector<Pixel> Premultiplied(std::span<const Pixel> source) {
     std::vector<Pixel> pixels(source.begin(), source.end());
     for (Pixel& pixel : pixels) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+    return pixels;
+}
+
+int LevelCount(Vec2i size, Sampling sampling) {
+    return sampling.filter == TextureFilter::Mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))
+                                                     : 1;
+}
+
+// Each pixel of the smaller level is the mean of the pixels of the larger that it covers: two by two, or three
+// along a side that is odd.
+std::vector<Pixel> Halved(std::span<const Pixel> pixels, Vec2i size, Vec2i half) {
+    const auto cover = [](int i, int from, int to) { return Vec2i(i * from / to, ((i + 1) * from + to - 1) / to); };
+    std::vector<Pixel> small(static_cast<size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const Vec2i rows = cover(y, size.y, half.y);
+        for (int x = 0; x < half.x; ++x) {
+            const Vec2i columns = cover(x, size.x, half.x);
+            glm::ivec4 sum(0);
+            for (int row = rows.x; row < rows.y; ++row) {
+                for (int column = columns.x; column < columns.y; ++column)
+                    sum += glm::ivec4(pixels[row * size.x + column]);
+            }
+            const int count = (rows.y - rows.x) * (columns.y - columns.x);
+            small[y * half.x + x] = Pixel((sum + count / 2) / count);
+        }
+    }
+    return small;
+}
+
+// Rows from x up to y. The smaller levels are made here and not by the driver, which in software first builds a
+// program for the work; each is made again from all the rows.
+void Upload(const Bitmap& bitmap, Vec2i rows, Sampling sampling) {
+    const int levels = bitmap.IsEmpty() ? 1 : LevelCount(bitmap.Size(), sampling);
+    if (levels > 1) rows = {0, bitmap.Height()};
+    const auto source = bitmap.Pixels().subspan(rows.x * bitmap.Width(), (rows.y - rows.x) * bitmap.Width());
+    std::vector<Pixel> pixels = Premultiplied(source);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, bitmap.Width(), rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
+    Vec2i size = bitmap.Size();
+    for (int level = 1; level < levels; ++level) {
+        const Vec2i half = glm::max(size / 2, 1);
+        pixels = Halved(pixels, size, half);
+        size = half;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 GLuint MakeTexture(GLenum format, Vec2i size, Sampling sampling, const Context& context) {
-    const bool mipmaps = sampling.filter == TextureFilter::Mipmaps;
+    const int levels = LevelCount(size, sampling);
     const GLint filter = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint mipmapFilter = context.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const int levels = mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipmapFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? mipmapFilter : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -47,8 +88,7 @@ Image::Image(const std::shared_ptr<const Context>& context, const Texture& textu
     const Bitmap& bitmap = texture.Pixels();
     name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
     texture.TakeChangedRows();
-    UploadRows(bitmap, {0, bitmap.Height()});
-    if (texture.GetSampling().filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    Upload(bitmap, {0, bitmap.Height()}, texture.GetSampling());
 }
 
 Image::~Image() {
@@ -59,8 +99,7 @@ void Image::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     const Vec2i rows = texture.TakeChangedRows();
     if (rows.x == rows.y) return;
-    UploadRows(texture.Pixels(), rows);
-    if (texture.GetSampling().filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    Upload(texture.Pixels(), rows, texture.GetSampling());
 }
 
 Target::Target(const std::shared_ptr<const Context>& context, const RenderTexture& texture)
