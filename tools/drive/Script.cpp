@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include <fmt/args.h>
+
 #include <fstream>
 #include <iomanip>
 
@@ -10,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "modes/launch/RaceLoader.h"
 #include "race/flow/TrackData.h"
 
@@ -35,6 +38,15 @@ bool Compare(const Json& actual, std::string_view relation, const std::string& t
     if (relation.empty()) return actual == wanted;
     if (!actual.is_number() || !wanted.is_number()) return false;
     return (relation.ends_with('=') && actual == wanted) || (relation[0] == '<' ? actual < wanted : actual > wanted);
+}
+
+// "HUD HUD_LAP 1 3": the text of a key of a sheet in the game's language, with its arguments filled in.
+std::string Said(std::string_view claim) {
+    const std::vector<std::string_view> words = Split(claim, ' ');
+    if (words.size() < 2) throw Failure(fmt::format("'{}' is not a sheet and a key", claim));
+    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+    for (const std::string_view word : std::span(words).subspan(2)) arguments.push_back(std::string(word));
+    return fmt::vformat(Localization::GetLocalizedString(words[1], words[0]), arguments);
 }
 
 Component& ComponentOn(const SceneObject& object, std::string_view type) {
@@ -135,7 +147,8 @@ std::function<bool()> Script::ReadCondition(Words& words) {
     if (kind == "scene") return [=] { return Scenes::IsLoaded(name); };
     if (kind == "control") return [=, this] { return driver.CanReach(name); };
     if (kind == "text") return [=, this] { return driver.Shows(name); };
-    throw Failure(fmt::format("expected scene, control, text or save.PATH, not '{}'", kind));
+    if (kind == "says") return [this, text = Said(name)] { return driver.Shows(text); };
+    throw Failure(fmt::format("expected scene, control, text, says or save.PATH, not '{}'", kind));
 }
 
 Json Script::Wait(Words& words) {
