@@ -206,6 +206,27 @@ TEST_F(Garage, EachStepBackUndoesOneStepInAndGivesThePreviewBack) {
     EXPECT_TRUE(driver->CanReach("OpenTeam"));
 }
 
+// The campaign's way back is the top bar's, which comes in front with an editor's wallet.
+TEST_F(Garage, AnEditorOpenedOverTheCampaignShowsItsOwnWayBackAndGivesTheCampaignItsOwnOnLeaving) {
+    const auto expectOwnBack = [&](std::string_view editor) {
+        EXPECT_TRUE(driver->CanReach(std::string(editor) + "/Root/Header/Back")) << editor;
+        EXPECT_FALSE(driver->CanReach("Main Back")) << editor;
+    };
+    Press({"OpenCampaign"});
+    ASSERT_TRUE(driver->CanReach("Main Back"));
+    Press({"OpenAvatar"});
+    expectOwnBack("Avatar Editor");
+    Back();
+    EXPECT_TRUE(driver->CanReach("Main Back") && driver->CanReach("CupA"));
+
+    Press({"OpenTeam", "Tab Kart", "CustomizeKart"});
+    expectOwnBack("Kart Editor");
+    Press({"Kart Editor/Root/Header/Back"});
+    EXPECT_TRUE(driver->CanReach("CustomizeKart"));
+    Back();
+    EXPECT_TRUE(driver->CanReach("Main Back") && driver->CanReach("CupA"));
+}
+
 TEST_F(Garage, ALentKartIsInOneRaceOnlyAndTheOfferRestsForADay) {
     Press({"OpenKart", "KartItem_1", "SaveChanges"});
     Back();

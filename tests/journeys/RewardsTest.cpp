@@ -177,7 +177,7 @@ TEST_F(Rewards, TheShopsAdvertPaysEveryFiveHoursAndItsEditorsLeadBackToIt) {
             press CustomizeKart
             press Header/Back
             press CustomizeAvatar
-            press "Main Back"
+            press Header/Back
             press CoinsTab
             expect text 04:59:
             expect no control BuyCoinPack_ADS

@@ -92,6 +92,7 @@ Routine AvatarCustomizationPanel::LoadAvatarItemsData() {
 }
 
 void AvatarCustomizationPanel::LoadAvatarView(AvatarEditorOrigin currentView) {
+    if (!IsOpen()) mainBackWasShown = BackStack::IsBackButtonShown();
     // The skin is shared with every other avatar, such as a friend's or a ghost's.
     avatar->SetSerializedSkin("");
     AddFreeItemsToCloset();
@@ -108,7 +109,9 @@ void AvatarCustomizationPanel::LoadAvatarView(AvatarEditorOrigin currentView) {
         case AvatarEditorOrigin::Home: BackStack::Push(this, &Editor::UnloadToHome); break;
     }
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::Shop, true);
+    // The top bar comes in front for its wallet; its back button, left by the screen below, would hide this one's.
     MenuManager::Instance()->ShowScreenOnTop(Object(), true);
+    BackStack::ShowBackButton(false);
 }
 
 void AvatarCustomizationPanel::AddFreeItemsToCloset() {
@@ -294,6 +297,7 @@ void AvatarCustomizationPanel::Leave() {
     avatar->SetSerializedSkin("");
     SaveAvatar();
     root->SetActive(false);
+    BackStack::ShowBackButton(mainBackWasShown);
 }
 
 void AvatarCustomizationPanel::UnloadToHome() {

@@ -94,6 +94,8 @@ private:
     // The owned items that were tried on since the screen opened.
     std::vector<Feature> equippedChanges;
     bool isEditing = false;
+    // Whether the top bar's back button showed before the screen opened: the screen has its own.
+    bool mainBackWasShown = false;
 };
 
 }  // namespace ZurazUdez

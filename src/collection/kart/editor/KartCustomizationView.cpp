@@ -94,6 +94,7 @@ Routine KartCustomizationView::LoadKartItemsData() {
 }
 
 void KartCustomizationView::LoadView(KartEditorOrigin view) {
+    if (!IsOpen()) mainBackWasShown = BackStack::IsBackButtonShown();
     switch (view) {
         case KartEditorOrigin::Team: BackStack::Push(this, &Editor::UnloadKartView); break;
         case KartEditorOrigin::Store: BackStack::Push(this, &Editor::UnloadViewToStore); break;
@@ -101,7 +102,9 @@ void KartCustomizationView::LoadView(KartEditorOrigin view) {
     }
     AudioManager::Instance()->PlayMusicTrack(MusicTracks::Shop, true);
     RestoreRenderedView();
+    // The top bar comes in front for its wallet; its back button, left by the screen below, would hide this one's.
     MenuManager::Instance()->ShowScreenOnTop(Object(), true);
+    BackStack::ShowBackButton(false);
     LoadSavedKart();
     equippedSelection.clear();
     ChooseTab(KartTab::Front);
@@ -241,6 +244,7 @@ void KartCustomizationView::SaveChanges() {
 
 void KartCustomizationView::Leave() {
     root->SetActive(false);
+    BackStack::ShowBackButton(mainBackWasShown);
     AvatarRenderer::Instance()->DisableDrifts();
     AvatarRenderer::Instance()->DisableAllStickers();
 }

@@ -76,6 +76,8 @@ private:
     KartCustomizationMap kartCustomization, selection;
     // By tab: the code of the last owned item that was newly chosen since the screen opened.
     std::map<KartTab, std::string> equippedSelection;
+    // Whether the top bar's back button showed before the screen opened: the screen has its own.
+    bool mainBackWasShown = false;
 };
 
 }  // namespace ZurazUdez
