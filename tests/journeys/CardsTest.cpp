@@ -5,11 +5,11 @@
 #include "collection/cards/CardsView.h"
 #include "drive/Script.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Queries.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/rewards/UnlockingBehavior.h"
 #include "progression/upgrades/CardRules.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "support/Journey.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -38,18 +38,8 @@ protected:
         return sum;
     }
 
-    void Press(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) driver.Press(control);
-    }
-
-    // The second tap lands on whatever is there by then.
-    void PressTwice(std::string_view control) {
-        driver.Until([&] { return driver.CanReach(control); }, control);
-        driver.Wait(1);
-        const Vec2 point = Driver::Flipped(TapPoint(Driver::FindByPath(control)).value());
-        driver.TapAt(point);
-        driver.TapAt(point);
-    }
+    void Press(std::initializer_list<std::string_view> controls) { Drive::Press(driver, controls); }
+    void PressTwice(std::string_view control) { Drive::PressTwice(driver, control); }
 
     // As a crash would: nothing is written on the way out.
     void Relaunch() {

@@ -6,8 +6,6 @@
 #include "app/wallet/EconomyManager.h"
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/team/TeamOffer.h"
-#include "drive/Script.h"
-#include "engine/ui/Queries.h"
 #include "engine/ui/RawImage.h"
 #include "framework/events/EventManager.h"
 #include "modes/ghost/GhostRecord.h"
@@ -15,6 +13,7 @@
 #include "progression/upgrades/CardRules.h"
 #include "race/data/TeamComponents.h"
 #include "race/flow/TrackData.h"
+#include "support/Journey.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -36,29 +35,15 @@ protected:
         Log::SetSink({});
     }
 
-    void EnterMenu() {
-        Script script(*driver);
-        script.scriptFolder = ProjectFolder() / "tests/journeys/steps";
-        script.Execute("include Menu.drive");
-    }
+    void EnterMenu() { Play(*driver, "include Menu.drive"); }
 
     void Restart() {
         driver->Restart();
         EnterMenu();
     }
 
-    void Press(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) driver->Press(control);
-    }
-
-    // The second tap lands on whatever is there by then.
-    void PressTwice(std::string_view control) {
-        driver->Until([&] { return driver->CanReach(control); }, control);
-        driver->Wait(1);
-        const Vec2 point = Driver::Flipped(TapPoint(Driver::FindByPath(control)).value());
-        driver->TapAt(point);
-        driver->TapAt(point);
-    }
+    void Press(std::initializer_list<std::string_view> controls) { Drive::Press(*driver, controls); }
+    void PressTwice(std::string_view control) { Drive::PressTwice(*driver, control); }
 
     void Back() { driver->PressKey(Key::Escape); }
     void BuyItem() {

@@ -4,11 +4,11 @@
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
-#include "drive/Script.h"
 #include "modes/ghost/GhostReplay.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
 #include "race/kart/BaseKart.h"
+#include "support/Journey.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -18,12 +18,7 @@ protected:
     void Launch(DriverOptions options) { driver.emplace(std::move(options)); }
     void TearDown() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore); }
 
-    void Play(const std::string& lines) {
-        Script script(*driver);
-        script.scriptFolder = ProjectFolder() / "tests/journeys/steps";
-        std::istringstream stream(lines);
-        script.Run(stream);
-    }
+    void Play(const std::string& lines) { Drive::Play(*driver, lines); }
 
     template <class Answer>
     Answer Await(Services::Future<Answer> future) {

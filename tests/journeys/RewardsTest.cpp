@@ -3,11 +3,11 @@
 
 #include "app/menu/BackStack.h"
 #include "app/save/DataManager.h"
-#include "drive/Script.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Queries.h"
+#include "support/Journey.h"
 #include "support/StubServer.h"
 
 namespace ZurazUdez::Drive {
@@ -24,12 +24,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore); }
 
-    void Play(const std::string& lines) {
-        Script script(*driver);
-        script.scriptFolder = ProjectFolder() / "tests/journeys/steps";
-        std::istringstream stream(lines);
-        script.Run(stream);
-    }
+    void Play(const std::string& lines) { Drive::Play(*driver, lines); }
 
     // Two fingers at once, so that nothing has a frame in which to cover the control.
     void PressTwice(const std::string& control) {

@@ -1,0 +1,32 @@
+// What the journeys do with the driver besides a single press: several lines of script, a row of presses, a second tap.
+#pragma once
+
+#include <sstream>
+
+#include "drive/Script.h"
+#include "engine/ui/Queries.h"
+
+namespace ZurazUdez::Drive {
+
+// Runs the lines as a script whose `include`s name the shared steps in tests/journeys/steps.
+inline void Play(Driver& driver, const std::string& lines) {
+    Script script(driver);
+    script.scriptFolder = ProjectFolder() / "tests/journeys/steps";
+    std::istringstream stream(lines);
+    script.Run(stream);
+}
+
+inline void Press(Driver& driver, std::initializer_list<std::string_view> controls) {
+    for (const std::string_view control : controls) driver.Press(control);
+}
+
+// Taps the control once it is at rest, and again at the same point: the second tap lands on whatever is there by then.
+inline void PressTwice(Driver& driver, std::string_view control) {
+    driver.Until([&] { return driver.CanReach(control); }, control);
+    driver.Wait(1);
+    const Vec2 point = Driver::Flipped(TapPoint(Driver::FindByPath(control)).value());
+    driver.TapAt(point);
+    driver.TapAt(point);
+}
+
+}  // namespace ZurazUdez::Drive
