@@ -1,6 +1,7 @@
 // The preferences that more than one part of the app shell reads or writes.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace ZurazUdez::PreferenceKeys {
@@ -27,5 +28,14 @@ constexpr std::string_view kRateUs = "RateUs";
 constexpr std::string_view kArcadeCurrentRace = "Arcade_CurrentRace";
 // The finished arcade series whose prize is due.
 constexpr std::string_view kPreviousArcadeID = "PreviousArcadeID";
+
+// The rewarded ads that are offered once a day: each is "true" once watched, until the login calendar's next day.
+constexpr std::string_view kCoinAds = "CoinAds";
+constexpr std::string_view kMysteryAd = "mysteryAd";
+constexpr std::string_view kCoinAdPopup = "coinAdPopup";
+constexpr std::string_view kCardPackAds = "CardPackAds";
+constexpr std::string_view kStoreAdCoins = "StoreAdCoins";
+constexpr std::string_view kChangeTeam = "changeTeam";
+constexpr std::array kDailyAds{kCoinAds, kMysteryAd, kCoinAdPopup, kCardPackAds, kStoreAdCoins, kChangeTeam};
 
 }  // namespace ZurazUdez::PreferenceKeys

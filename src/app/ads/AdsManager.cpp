@@ -127,7 +127,7 @@ void AdsManager::StartAdByName(const std::string&) {
 }
 
 void AdsManager::SetAdView() {
-    SetFlag("coinAdPopup");
+    SetFlag(PreferenceKeys::kCoinAdPopup);
 }
 
 void AdsManager::SetStoreItem(StoreItem& item) {
@@ -193,16 +193,16 @@ void AdsManager::PayPlacement() {
         case Placement::segmentationRewarded: return PayStarterOffer();
         case Placement::mysteryItemAd:
             LevelManager::Instance()->CardsBundle(1, Random().Pick(kCardTypes));
-            SetFlag("mysteryAd");
+            SetFlag(PreferenceKeys::kMysteryAd);
             return AnalyticsManager::ReportAnalyticsEvent_Ads(EAnalyticsEvent_Ads::Ads_Reward_Card, {{"count", 1}});
         case Placement::coinsAd:
             Pay({coinsPerAd, CurrencyType::Coins}, "Watch AD for coins.");
-            SetFlag("CoinAds");
+            SetFlag(PreferenceKeys::kCoinAds);
             return AnalyticsManager::ReportAnalyticsEvent_Ads(EAnalyticsEvent_Ads::Ads_Reward_Coins, {{"count", 1}});
         case Placement::cardPackAd:
             LevelManager::Instance()->OpenLevelCardPack();
             TimeManager::Instance()->ClaimCardPack();
-            return SetFlag("CardPackAds");
+            return SetFlag(PreferenceKeys::kCardPackAds);
         case Placement::StoreAdCoins:
             Pay({coinsPerAd, CurrencyType::Coins}, "Watch Store AD for coins.");
             TimersManager::Instance()->StartTimer(kStoreAdTimer, kStoreAdCoolDown);

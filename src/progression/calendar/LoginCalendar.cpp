@@ -47,9 +47,7 @@ std::optional<LastLoginData> NextLogin(const LastLoginData* last, DateTime now) 
 }
 
 void ResetAds() {
-    for (const char* allowance : {"CoinAds", "mysteryAd", "coinAdPopup", "CardPackAds", "StoreAdCoins", "changeTeam"}) {
-        Prefs().SetString(allowance, "false");
-    }
+    for (const std::string_view allowance : PreferenceKeys::kDailyAds) Prefs().SetString(allowance, "false");
     const int day = Prefs().GetInt(PreferenceKeys::kTwoDays);
     if (day >= kLastCycleDay) {
         for (const auto key :

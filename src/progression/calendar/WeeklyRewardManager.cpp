@@ -1,5 +1,6 @@
 #include "progression/calendar/WeeklyRewardManager.h"
 
+#include "app/PreferenceKeys.h"
 #include "app/backend/ServerManager.h"
 #include "app/notifications/NotificationSystem.h"
 #include "app/save/DataManager.h"
@@ -51,7 +52,7 @@ Routine WeeklyRewardManager::DailyRewardProcess() {
 
 void WeeklyRewardManager::SaveLastLogin(LastLoginData login) {
     Prefs().SetString("RefillAds", "");
-    Prefs().SetString("CoinAds", "");
+    Prefs().SetString(PreferenceKeys::kCoinAds, "");
     Prefs().SetString(kClaimDueKey, login.lastLoginDate);
     Prefs().Save();
     NotificationSystem::Instance().SetLocalNotification("Daily Reward", "Your Daily Goal is ready! Play to claim it!",

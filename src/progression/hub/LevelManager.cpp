@@ -163,7 +163,7 @@ void LevelManager::RaceForXP(const RaceStats& race) {
 
 void LevelManager::OfferCoinAd() {
     if (TrackData::Find() && !CameFrom("WSC") && DataManager::LocalData().FTUE_Progress >= kTutorialDone &&
-        Prefs().GetString("coinAdPopup", "false") == "false") {
+        Prefs().GetString(PreferenceKeys::kCoinAdPopup, "false") == "false") {
         coinAdPopup->SetActive(true);
     }
 }

@@ -1,5 +1,6 @@
 #include "progression/packs/TimeManager.h"
 
+#include "app/PreferenceKeys.h"
 #include "app/ads/AdsManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/notifications/NotificationSystem.h"
@@ -25,7 +26,7 @@ TimeRecords& Timers() {
 }
 
 bool IsAdOffered() {
-    return Prefs().GetString("CardPackAds", "false") == "false" &&
+    return Prefs().GetString(PreferenceKeys::kCardPackAds, "false") == "false" &&
            DataManager::LocalData().FTUE_Progress > kFirstPackOpened;
 }
 
