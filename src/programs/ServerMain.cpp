@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "server/backend/Backend.h"
 #include "server/rooms/Relay.h"
 
@@ -39,7 +40,7 @@ void AddEndpointOption(CLI::App& app, const std::string& name, Server::Endpoint&
 }
 
 std::string ComplaintAboutUrl(const std::string& url) {
-    return url.starts_with("http://") || url.starts_with("https://") ? "" : "must begin with http:// or https://";
+    return Engine::IsWebAddress(url) ? "" : "must begin with http:// or https://";
 }
 
 void AddBackendOptions(CLI::App& app, Server::BackendOptions& options) {

@@ -1,5 +1,7 @@
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -63,6 +65,12 @@ std::string ToUpper(std::string_view text) {
 
 std::string ToLower(std::string_view text) {
     return ChangeCase(text, false);
+}
+
+bool IsWebAddress(std::string_view url) {
+    const std::string start = ToLower(url.substr(0, std::string_view("https://").size()));
+    return (start.starts_with("http://") || start.starts_with("https://")) &&
+           std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
 }
 
 }  // namespace Engine

@@ -29,6 +29,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+// An http or https address, in any case, with no blank or control character in it.
+bool IsWebAddress(std::string_view url);
+
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }

@@ -24,7 +24,7 @@ Engine::Vec2i ReadSize(const std::string& text) {
 }
 
 std::string ComplaintAboutUrl(const std::string& url) {
-    return Services::IsWebAddress(url) ? "" : "must begin with http:// or https://";
+    return Engine::IsWebAddress(url) ? "" : "must begin with http:// or https://";
 }
 
 std::string ComplaintAboutEndpoint(const std::string& text) {

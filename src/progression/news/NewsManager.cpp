@@ -99,7 +99,7 @@ Routine NewsManager::GetTodayNews() {
     std::string ids;
     for (const NewsInfo& item : *news) {
         std::optional<Bitmap> picture;
-        if (Services::IsWebAddress(item.image)) {
+        if (IsWebAddress(item.image)) {
             const Services::HttpResponse file = co_await Services::Fetch(Services::HttpRequest::Get(item.image));
             if (file.Ok()) picture = ReadPicture(file.body);
         }

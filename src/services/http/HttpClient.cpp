@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <list>
 
+#include "engine/core/Strings.h"
+
 namespace Services {
 namespace {
 
@@ -27,7 +29,8 @@ class HttpClient::Transfer {
 public:
     Transfer(CURLM* owner, HttpRequest outgoing, std::function<void(HttpResponse)> callback)
         : multi(owner), request(std::move(outgoing)), onAnswer(std::move(callback)) {
-        if (!easy || !IsWebAddress(request.url) || request.authorization.find_first_of("\r\n") != std::string::npos) {
+        if (!easy || !Engine::IsWebAddress(request.url) ||
+            request.authorization.find_first_of("\r\n") != std::string::npos) {
             Fail("The request cannot be sent");
             return;
         }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/Strings.h"
 
 namespace Services {
@@ -47,12 +45,6 @@ std::string EscapeUrl(std::string_view text) {
         escaped += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return escaped;
-}
-
-bool IsWebAddress(std::string_view url) {
-    const std::string start = Engine::ToLower(url.substr(0, std::string_view("https://").size()));
-    return (start.starts_with("http://") || start.starts_with("https://")) &&
-           std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
 }
 
 }  // namespace Services

@@ -38,6 +38,5 @@ struct HttpResponse {
 
 // Percent-encodes all but letters, digits and "-._~", so that an outside text stays one field or one step of a path.
 std::string EscapeUrl(std::string_view text);
-bool IsWebAddress(std::string_view url);
 
 }  // namespace Services

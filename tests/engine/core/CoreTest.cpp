@@ -28,6 +28,16 @@ TEST(Strings, ChangesTheCaseOfAccentedLetters) {
     EXPECT_EQ(ToLower("ÉPICO × 2"), "épico × 2");
 }
 
+TEST(Strings, TellsAWebAddressFromAnythingElse) {
+    for (const std::string_view url : {"http://127.0.0.1:8470/", "https://host/a?b=c", "HTTPS://Host/"}) {
+        EXPECT_TRUE(IsWebAddress(url)) << url;
+    }
+    for (const std::string_view url :
+         {"", "http:/host", "ftp://host/", "file:///etc/passwd", "https://host/a b", "https://host/\n", "host:8470"}) {
+        EXPECT_FALSE(IsWebAddress(url)) << url;
+    }
+}
+
 TEST(Node, ErrorsNameFileAndLine) {
     const Node node = Node::Parse("a: 1\nb: [x, 2]\n", "f.yaml");
     EXPECT_EQ(node["b"].Items()[1].Int(), 2);
