@@ -19,12 +19,10 @@ constexpr std::string_view kTimer = "Card Pack Timer";
 class Cards : public testing::Test {
 protected:
     Cards() {
-        Log::SetSink([](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
         script.scriptFolder = ProjectFolder() / "tests/journeys";
         script.Execute("include steps/Menu.drive");
         driver.Wait(1);
     }
-    ~Cards() override { Log::SetSink({}); }
 
     static SaveGame& Save() { return DataManager::LocalData(); }
     static LevelManager& Hub() { return *LevelManager::Instance(); }
@@ -67,6 +65,7 @@ protected:
         driver.Wait(1.1f);
     }
 
+    FailOnErrors failOnErrors;
     Driver driver{{.date = "2027-01-06T10:00:00Z", .save = ProjectFolder() / "tests/fixtures/veteran.pimbo"}};
     Script script{driver};
 };

@@ -23,16 +23,10 @@ using testing::ElementsAre;
 class Garage : public testing::Test {
 protected:
     Garage() {
-        Log::SetSink([](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
         DriverOptions options;
         options.save = ProjectFolder() / "tests/fixtures/veteran.pimbo";
         driver.emplace(options);
         EnterMenu();
-    }
-
-    ~Garage() override {
-        driver.reset();
-        Log::SetSink({});
     }
 
     void EnterMenu() { Play(*driver, "include Menu.drive"); }
@@ -75,6 +69,7 @@ protected:
         return values;
     }
 
+    FailOnErrors failOnErrors;
     std::optional<Driver> driver;
 };
 

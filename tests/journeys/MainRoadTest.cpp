@@ -16,7 +16,6 @@ namespace {
 class MainRoad : public testing::Test {
 protected:
     void Launch(DriverOptions options) { driver.emplace(std::move(options)); }
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore); }
 
     void Play(const std::string& lines) { Drive::Play(*driver, lines); }
 
@@ -31,8 +30,8 @@ protected:
         return DecodeSave(Await(ServerManager::Send({.url = address.TextAt({"data", "url"})}, "")).body);
     }
 
+    FailOnErrors failOnErrors;
     std::optional<Driver> driver;
-    const int errorsBefore = Log::ErrorCount();
 };
 
 TEST_F(MainRoad, LeadsThroughTheTutorialAndTheFirstCupRace) {

@@ -22,7 +22,6 @@ protected:
                                      .date = "2027-01-06T10:00:00Z",
                                      .save = ProjectFolder() / "tests/fixtures/veteran.pimbo"});
     }
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore); }
 
     void Play(const std::string& lines) { Drive::Play(*driver, lines); }
 
@@ -46,8 +45,8 @@ protected:
         return count;
     }
 
+    FailOnErrors failOnErrors;
     std::optional<Driver> driver;
-    const int errorsBefore = Log::ErrorCount();
 };
 
 TEST_F(Rewards, TheCalendarPaysEachDayOnceAndStartsOverAfterDayFourteenOrAMissedDay) {

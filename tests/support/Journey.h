@@ -1,5 +1,8 @@
-// What the journeys do with the driver besides a single press: several lines of script, a row of presses, a second tap.
+// What the journeys do with the driver besides a single press: several lines of script, a row of presses, a second tap;
+// and how they fail on an error that the game logs.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -7,6 +10,18 @@
 #include "engine/ui/Queries.h"
 
 namespace ZurazUdez::Drive {
+
+// While it lives, each error that is logged fails the running test and is shown in it. Declare it before the driver,
+// so that the driver's quitting is watched too.
+class FailOnErrors {
+public:
+    FailOnErrors() {
+        Log::SetSink([](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
+    }
+    ~FailOnErrors() { Log::SetSink({}); }
+    FailOnErrors(const FailOnErrors&) = delete;
+    FailOnErrors& operator=(const FailOnErrors&) = delete;
+};
 
 // Runs the lines as a script whose `include`s name the shared steps in tests/journeys/steps.
 inline void Play(Driver& driver, const std::string& lines) {
