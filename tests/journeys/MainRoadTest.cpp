@@ -7,6 +7,7 @@
 #include "modes/ghost/GhostReplay.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
+#include "race/flow/TrackData.h"
 #include "race/kart/BaseKart.h"
 #include "support/Journey.h"
 
@@ -53,6 +54,28 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndTheFirstCupRace) {
         EXPECT_EQ(save.levelData->playerXP, 100);
         EXPECT_EQ(save.levelData->playerLevel, 1);
         EXPECT_GT(save.coins, coinsBefore + 100);
+    }
+}
+
+TEST_F(MainRoad, AQuitAsTheMenuOpensAfterARaceKeepsItsXPAndARestartPaysItNoMore) {
+    Launch({.save = ProjectFolder() / "tests/fixtures/veteran.pimbo"});
+    Play("include Menu.drive");
+    const int xpBefore = DataManager::LocalData().levelData->playerXP;
+    Play(R"(press OpenCampaign
+            press CupA
+            press "Race 1"
+            press StartRace
+            press StartOfferedRace
+            until no scene "Main Menu"
+            autopilot on
+            until control Continue 400
+            autopilot off)");
+    const int gained = std::abs(TrackData::Find()->raceStats->bonusScore);
+    ASSERT_GT(gained, 0);
+    Play("press Continue\nuntil scene \"Main Menu\"\nrestart");
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(DecodeSave(ReadFile(DataManager::SaveFile()).value()).levelData->playerXP, xpBefore + gained);
+        Play("home\nwait 3\nrestart");
     }
 }
 

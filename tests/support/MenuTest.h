@@ -5,6 +5,7 @@
 #include "app/save/DataManager.h"
 #include "modes/cups/CupSystem.h"
 #include "progression/hub/LevelManager.h"
+#include "progression/hub/Levels.h"
 #include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 #include "support/EngineTest.h"
@@ -28,7 +29,8 @@ protected:
         RunFrames(2);
     }
 
-    // Leaves the ticket of a finished race for the next OpenMenu.
+    // Leaves the ticket of a finished race for the next OpenMenu, with its XP in the save as the race's finish leaves
+    // it.
     static TrackData& FinishRace(std::string_view cupID, int trackIndex, int goldBarrels, int bonusScore) {
         TrackData& ticket = TrackData::Issue();
         ticket.cupID = cupID;
@@ -37,6 +39,7 @@ protected:
         ticket.raceStats->goldBarrels = goldBarrels;
         ticket.raceStats->bonusScore = bonusScore;
         ticket.raceStats->globalStatistics[static_cast<size_t>(StatisticSlot::FinishedRaces)] = 1;
+        BankRaceXP(cupID, bonusScore);
         return ticket;
     }
 };

@@ -74,8 +74,8 @@ Routine ArcadeLeaderboard::LoadArcadeLeaderboard() {
 }
 
 void ArcadeLeaderboard::RaceForXP(const RaceStats& race) {
+    // The race has added its XP to the save.
     PlayerLevelData& level = *DataManager::LocalData().levelData;
-    level.playerXP += std::abs(race.bonusScore);
     LevelManager::SetPlayerStatistics(race.globalStatistics);
     if (level.playerXP >= level.XPNextLevel()) LevelUp();
     ReportExperience(level);

@@ -35,7 +35,7 @@ Routine CupSystem::SettleRace(Ref<TrackData> ticket) {
         QuickRaceManager->LoadTrackSelect(wasTimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace, ticket->track);
         Destroy(&ticket->Object(), kTicketLifetime);
     }
-    LevelManager::Instance()->RaceForXP(*race);
+    LevelManager::Instance()->RaceForXP();
     // The tickets of the weekly routes can outlast this visit to the menu, and the next one must find nothing to pay.
     LevelManager::SetPlayerStatistics(std::exchange(race->globalStatistics, {}));
     race->bonusScore = 0;

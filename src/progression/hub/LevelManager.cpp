@@ -149,15 +149,15 @@ std::array<int, 3> LevelManager::GetPlayerXP() const {
     return {playerLevelData->playerXP, playerLevelData->XPNextLevel(), playerLevelData->lastTier};
 }
 
-void LevelManager::RaceForXP(const RaceStats& race) {
+void LevelManager::RaceForXP() {
     PlayerLevelData& level = *playerLevelData;
-    if (!CameFrom(kCustomRaceCupID)) level.playerXP += std::abs(race.bonusScore);
     if (level.playerXP < level.XPNextLevel()) {
         SetPlayerLevelData();
         OfferCoinAd();
     } else {
         LevelUp();
     }
+    UpdateLevelBar();
     ReportExperience(level);
 }
 

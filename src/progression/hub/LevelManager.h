@@ -47,8 +47,8 @@ public:
     int GetPlayerLevel() const { return playerLevelData->playerLevel; }
     // The XP, the total at which the next level is reached, and the total at which this one was.
     std::array<int, 3> GetPlayerXP() const;
-    // Adds a finished race's XP, which raises the level by one at most.
-    void RaceForXP(const RaceStats& race);
+    // Settles the level after a race, whose XP is already in the save: raises it by one at most.
+    void RaceForXP();
     void LevelUp();
     // The level-up popup's button: pays the level's coins.
     void GetNextTier();

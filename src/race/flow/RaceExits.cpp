@@ -1,8 +1,6 @@
 // The race manager's exits: to the menu, to the next race, and back to the start of this one.
 #include "app/SceneNames.h"
 #include "app/ads/GameplayAdManager.h"
-#include "app/backend/ServerManager.h"
-#include "app/save/DataManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "framework/pooling/PoolManager.h"
@@ -11,7 +9,6 @@
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
 #include "race/flow/TrackData.h"
-#include "race/flow/TutorialSteps.h"
 #include "race/items/PowerupBase.h"
 #include "race/track/Track.h"
 
@@ -60,14 +57,8 @@ void RaceManager::ForceReturnToCup() {
 void RaceManager::RestartRaceSystems() {
     TrackData* ticket = TrackData::Find();
     if (!BeginExit(ticket ? ticket->trackName : kLoadingScene)) return;
-    if (ticket) {
-        ticket->SetRaceStats(std::make_shared<ZurazUdez::RaceStats>());
-        // The first race's bonus was never collected in the menu, so the next finish earns it again.
-        if (int& step = DataManager::LocalData().FTUE_Progress; step == kFirstRaceDone) {
-            step = kTutorialRaceDone;
-            ServerManager::SaveGame();
-        }
-    }
+    // The finish has already added the first race's bonus to the save, so the tutorial step stays where it went.
+    if (ticket) ticket->SetRaceStats(std::make_shared<ZurazUdez::RaceStats>());
     GameplayAdManager::Instance()->RequestPauseInterstitial();
 }
 

@@ -5,9 +5,11 @@
 #include "app/wallet/EconomyManager.h"
 #include "framework/events/EventManager.h"
 #include "modes/hud/RaceHUDPanel.h"
+#include "progression/hub/Levels.h"
 #include "progression/missions/MissionManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/Scoring.h"
+#include "race/flow/TrackData.h"
 #include "race/flow/TutorialSteps.h"
 
 namespace ZurazUdez {
@@ -127,6 +129,7 @@ void RaceStats::CalculateGoldBarrels() {
     MissionManager::IncrementMission(MissionType::Races_Played);
 
     if (FindObject(kPayingObject)) EconomyManager::AddCurrency(CurrencyType::Coins, coins, "Race Coins");
+    if (const TrackData* ticket = TrackData::Find()) BankRaceXP(ticket->cupID, bonusScore);
     PrintStats();
 }
 

@@ -9,9 +9,8 @@ using testing::ElementsAre;
 class PlayerHub : public MenuTest {
 protected:
     void Earn(int bonusScore) {
-        RaceStats race;
-        race.bonusScore = bonusScore;
-        Hub().RaceForXP(race);
+        BankRaceXP("CupA", bonusScore);
+        Hub().RaceForXP();
         RunFrames(2);
     }
 };
@@ -50,8 +49,8 @@ TEST_F(PlayerHub, TheRouteDecidesOnXPAndTheCoinOffer) {
         SCOPED_TRACE(route);
         const int before = Hub().PlayerData()->playerXP;
         Hub().coinAdPopup->SetActive(false);
-        FinishRace(route, 0, 0, 0);
-        Earn(7);
+        FinishRace(route, 0, 0, 7);
+        Hub().RaceForXP();
         EXPECT_EQ(Hub().PlayerData()->playerXP - before, xp);
         EXPECT_EQ(Hub().coinAdPopup->IsActive(), isOffered);
     }

@@ -2,6 +2,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
+#include "progression/hub/Levels.h"
+#include "race/flow/Scoring.h"
+#include "race/flow/TutorialSteps.h"
 #include "race/pickups/Clock.h"
 #include "race/pickups/Coin.h"
 #include "race/pickups/Flags.h"
@@ -185,21 +188,33 @@ TEST_F(RaceFlowTest, TheFinishKeyIsForDevelopersOnly) {
     }
 }
 
-TEST_F(RaceFlowTest, ARestartFromTheResultsRunsTheSameRaceForTheFirstRaceBonusAgain) {
-    DataManager::LocalData().FTUE_Progress = 1;
-    DataManager::SaveLocal();
-    StartRace(ERaceMode::Mirror);
-    Race().FinishRace();
-    EXPECT_EQ(Stats().bonusScore, 100);
-    EXPECT_EQ(DataManager::LocalData().FTUE_Progress, 2);
-    Await([] { return TrackData::Find()->raceStats != nullptr; });
+TEST_F(RaceFlowTest, TheFinishSavesTheXPAndARestartFromTheResultsDoesNotEarnTheFirstRaceBonusAgain) {
+    const struct {
+        std::string_view route;
+        int firstXP;
+    } routes[] = {{"CupA", 100}, {kCustomRaceCupID, 0}};
+    for (const auto& [route, firstXP] : routes) {
+        SCOPED_TRACE(route);
+        DataManager::LocalData().FTUE_Progress = kTutorialRaceDone;
+        DataManager::LocalData().levelData->playerXP = 0;
+        DataManager::SaveLocal();
+        StartRace(ERaceMode::Mirror, route);
+        Race().FinishRace();
+        EXPECT_EQ(Stats().bonusScore, 100);
+        EXPECT_EQ(DataManager::LocalData().FTUE_Progress, kFirstRaceDone);
+        EXPECT_EQ(DataManager::LoadData().levelData->playerXP, firstXP);
+        Await([] { return TrackData::Find()->raceStats != nullptr; });
 
-    Race().RestartRaceSystems();
-    EventManager::TriggerEvent(InterstitialAdError);
-    AwaitNextRace();
-    EXPECT_FALSE(TrackData::Find()->raceStats->finished);
-    EXPECT_EQ(Stats().raceMode, ERaceMode::Mirror);
-    EXPECT_EQ(DataManager::LocalData().FTUE_Progress, 1);
+        Race().RestartRaceSystems();
+        EventManager::TriggerEvent(InterstitialAdError);
+        AwaitNextRace();
+        EXPECT_FALSE(TrackData::Find()->raceStats->finished);
+        EXPECT_EQ(Stats().raceMode, ERaceMode::Mirror);
+        Race().FinishRace();
+        EXPECT_EQ(Stats().bonusScore, BonusScoreOf(Stats()));
+        EXPECT_EQ(DataManager::LoadData().levelData->playerXP, RaceXP(route, 100 + Stats().bonusScore));
+        EXPECT_EQ(DataManager::LocalData().FTUE_Progress, kFirstRaceDone);
+    }
 }
 
 TEST_F(RaceFlowTest, OnlyTheFirstExitFromAFinishedRaceCounts) {
