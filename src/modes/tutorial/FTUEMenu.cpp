@@ -15,6 +15,7 @@
 #include "framework/ui/Panel.h"
 #include "modes/cups/CupSystem.h"
 #include "modes/tutorial/FTUEButton.h"
+#include "progression/calendar/WeeklyRewardManager.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/shop/StoreView.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -63,6 +64,7 @@ void FTUEMenu::Describe(Schema<FTUEMenu>& schema) {
     schema.Required("panels", &FTUEMenu::panels)
         .Required("trackExitButton", &FTUEMenu::trackExitButton)
         .Required("signInPopup", &FTUEMenu::signInPopup)
+        .Required("calendar", &FTUEMenu::calendar)
         .Required("teamView", &FTUEMenu::teamView);
     schema.Method("RunEventTutorial", &FTUEMenu::RunEventTutorial);
 }
@@ -222,8 +224,9 @@ Routine FTUEMenu::EventTutorial() {
 }
 
 Routine FTUEMenu::ShowHint(EFTUEPanel hint) {
-    // The account popup lies below the hints, and is closed first, if only by choosing to stay a guest.
-    co_await Until([this] { return !signInPopup->IsOpen(); });
+    // The account popup lies below the hints, and is closed first, if only by choosing to stay a guest. The day's
+    // reward, which opens with the menu, is collected first too.
+    co_await Until([this] { return !signInPopup->IsOpen() && !calendar->IsOpen(); });
     Panel& panel = PanelOf(hint);
     panel.Show();
     co_await Until([&panel] { return !panel.Object().IsActiveSelf(); });

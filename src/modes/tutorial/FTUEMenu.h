@@ -12,6 +12,7 @@ namespace ZurazUdez {
 
 class SignInManager;
 class TeamManager;
+class WeeklyRewardManager;
 
 class FTUEMenu : public Component {
 public:
@@ -78,6 +79,7 @@ private:
     std::array<Ref<Panel>, kPanelCount> panels;
     Ref<SceneObject> trackExitButton;
     Ref<SignInManager> signInPopup;
+    Ref<WeeklyRewardManager> calendar;
     Ref<TeamManager> teamView;
 };
 

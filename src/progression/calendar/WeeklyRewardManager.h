@@ -15,6 +15,7 @@ public:
 
     // Nothing before the player's first day.
     void Show();
+    bool IsOpen() const { return dailyRewardsRoot->IsActive(); }
     // Offers the way out, and counts down to the next reward.
     void ClaimTime();
 

@@ -1,6 +1,7 @@
 #include "modes/tutorial/FTUEMenu.h"
 
 #include "app/account/SignInManager.h"
+#include "engine/ui/controls/Button.h"
 #include "modes/tutorial/FTUEButton.h"
 #include "progression/packs/TimeRecords.h"
 #include "support/MenuTest.h"
@@ -10,12 +11,15 @@ namespace {
 
 class MenuTutorial : public MenuTest {
 protected:
-    // The account popup, which comes first, left as a guest.
+    // The account popup, which comes first, left as a guest, and the day's reward collected.
     void Visit() {
         OpenMenu();
         RunSeconds(1);
         if (SignInManager* account = FindComponent<SignInManager>(); account && account->IsOpen()) account->Close();
-        RunFrames(2);
+        for (const char* control : {"ClaimDailyReward", "CollectReward", "CloseCalendar"}) {
+            if (const SceneObject* button = FindObject(control)) button->RequireComponent<Button>().onClick();
+            RunFrames(2);
+        }
     }
 
     static bool IsShown(std::string_view hint) {
