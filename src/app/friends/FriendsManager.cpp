@@ -135,7 +135,8 @@ void FriendsManager::PreviewAsFriend() {
 }
 
 void FriendsManager::LoadFriendStatistics(const SocialData& data) {
-    myStatisticsText->SetText(SocialText("SOCIAL_FRIENDS"));
+    // The screen's title already says "Friends".
+    myStatisticsText->SetText(SocialText("SOCIAL_FRIEND_STATS"));
     myGamesparksID->Object().Parent()->SetActive(false);
     ShowSummary(data);
 }

@@ -22,6 +22,8 @@ constexpr float kKartYaw = 45, kDriftYaw = -40;
 // By StickerPosition.
 constexpr std::array kDecalYaws{-25.f, 60.f, 160.f, -120.f};
 constexpr Vec3 kEditingPosition{0, 0, -0.33f};
+// Lower, farther and to the right, so that the puffs which rise behind the kart stay within the picture.
+constexpr Vec3 kDriftPosition{-0.3f, -1.f, -2.2f};
 // A second, of the way to where a drag points.
 constexpr float kDragBlend = 10;
 // Real seconds: the burst hides the change, and the kart holds still around it.
@@ -258,7 +260,7 @@ void PreviewStage::RotateKartToDecal(StickerPosition side) {
 }
 
 void PreviewStage::RotateKartToDrift() {
-    Turn(kEditingPosition, kDriftYaw);
+    Turn(kDriftPosition, kDriftYaw);
 }
 
 void PreviewStage::RotateAvatar(const PointerEvent& drag) {
