@@ -10,6 +10,7 @@ function(zuraz_dependency name)
     include_directories(SYSTEM ${${name}_INCLUDE_DIRS})
 endfunction()
 
+zuraz_dependency(alsa alsa)
 zuraz_dependency(benchmark benchmark)
 zuraz_dependency(bullet bullet)
 zuraz_dependency(curl libcurl)

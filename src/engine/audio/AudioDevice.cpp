@@ -2,9 +2,12 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
+#include <cstdlib>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
@@ -149,6 +152,23 @@ private:
     std::vector<int16_t> samples;
 };
 
+// The sound system's complaints go to the debug log: on a machine with no sound card it would otherwise print a dozen
+// lines of its own before the game's one warning.
+void LogSoundSystemError(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::Debug("ALSA: {} ({}:{} {}, {})", text.data(), file, line, function, error);
+}
+
+void QuietenSoundLibraries() {
+    // OpenAL reads its log level when it is first used; a level that the user has set is kept.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&LogSoundSystemError);
+}
+
 ContextHandle CreateContext(const DeviceHandle& device, std::vector<ALCint> attributes) {
     attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     return {device ? alcCreateContext(device.get(), attributes.data()) : nullptr, &alcDestroyContext};
@@ -157,6 +177,7 @@ ContextHandle CreateContext(const DeviceHandle& device, std::vector<ALCint> attr
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    QuietenSoundLibraries();
     DeviceHandle device(alcOpenDevice(nullptr), &alcCloseDevice);
     ContextHandle context = CreateContext(device, {});
     if (context) return std::make_unique<OpenAlDevice>(std::move(device), std::move(context));
