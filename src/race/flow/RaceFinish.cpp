@@ -113,9 +113,10 @@ void RaceManager::KeepTimeTrialRecord() {
 }
 
 void RaceManager::ShowResultsView() {
+    // The banner and the HUD make way for the results, or in the tutorial for the cheering driver and the way on.
+    finishedText->SetActive(false);
+    Hud().Hide();
     if (!IsTutorial()) {
-        finishedText->SetActive(false);
-        Hud().Hide();
         raceResultsView->RequireComponent<RaceResultsView>().Show();
         return;
     }
