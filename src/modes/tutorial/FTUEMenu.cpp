@@ -110,6 +110,13 @@ Routine FTUEMenu::ExplainCardsAndGiftCoins() {
     const Ref<LevelManager> hub = LevelManager::Instance();
     const Ref<SceneObject> levelUpScreen = hub ? hub->levelUpPopup : Ref<SceneObject>();
     const auto isLevelUpShowing = [&levelUpScreen] { return levelUpScreen && levelUpScreen->IsActive(); };
+    // The level-up waits for the account popup, and so does this: by the frame after it has closed, a level-up that
+    // the race has earned is showing, and is not to be played twice.
+    if (signInPopup->IsOpen()) {
+        co_await Until([this] { return !signInPopup->IsOpen(); });
+        co_await EndOfFrame();
+        co_await NextFrame();
+    }
     if (hub && !isLevelUpShowing() && !DataManager::LocalData().cardPackTimers->cardPacks.at(0).isSet) {
         hub->LevelUp();
         // Its screen comes up a frame or so later.

@@ -2,6 +2,7 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/SceneNames.h"
+#include "app/account/SignInManager.h"
 #include "app/account/SocialPicture.h"
 #include "app/backend/ServerManager.h"
 #include "app/popups/GiveawayPopup.h"
@@ -40,6 +41,12 @@ constexpr std::string_view kStorePage = "market://details?id=com.zurazudez.kart"
 struct Registration {
     Ref<LevelManager> instance;
 };
+
+// The account popup, which asks a new player for a nickname on coming back from the first race, is answered first.
+bool IsAccountPopupOpen() {
+    const SignInManager* account = FindComponent<SignInManager>();
+    return account && account->IsOpen();
+}
 
 bool CameFrom(std::string_view route) {
     const TrackData* ticket = TrackData::Find();
@@ -182,7 +189,7 @@ Routine LevelManager::OpenLevelUpPopupPls() {
     do {
         co_await EndOfFrame();
         Log::Debug("waiting");
-    } while (loadingData);
+    } while (loadingData || IsAccountPopupOpen());
     AudioManager::Instance()->StopMusic();
     AudioManager::Instance()->Play2DClip(festejoClip);
     levelUpPopup->SetActive(true);

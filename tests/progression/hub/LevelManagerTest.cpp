@@ -1,3 +1,4 @@
+#include "app/account/SignInManager.h"
 #include "engine/ui/Image.h"
 #include "support/MenuTest.h"
 
@@ -8,6 +9,13 @@ using testing::ElementsAre;
 
 class PlayerHub : public MenuTest {
 protected:
+    // It asks a player who has no nickname yet for one.
+    static SignInManager& AccountPopup() { return *FindComponent<SignInManager>(); }
+    void CloseAccountPopup() {
+        AccountPopup().Close();
+        RunFrames(2);
+    }
+
     void Earn(int bonusScore) {
         BankRaceXP("CupA", bonusScore);
         Hub().RaceForXP();
@@ -17,6 +25,7 @@ protected:
 
 TEST_F(PlayerHub, ARaceRaisesOneLevelAtMostAndEachLevelPays) {
     OpenMenu();
+    CloseAccountPopup();
     Earn(-40);
     EXPECT_THAT(Hub().GetPlayerXP(), ElementsAre(40, 100, 0));
     EXPECT_FLOAT_EQ(Hub().levelBar->FillAmount(), 0.4f);
@@ -36,6 +45,16 @@ TEST_F(PlayerHub, ARaceRaisesOneLevelAtMostAndEachLevelPays) {
     EXPECT_THAT(Save().coins - coins - 100, testing::AllOf(testing::Ge(50), testing::Le(99)));
     EXPECT_EQ(SaveOnDisk().levelData->playerLevel, 2);
     EXPECT_EQ(Save().playerStatistics->totalCoins, Save().coins);
+}
+
+TEST_F(PlayerHub, ALevelUpWaitsForTheAccountPopupToBeAnswered) {
+    OpenMenu();
+    ASSERT_TRUE(AccountPopup().IsOpen());
+    Earn(100);
+    EXPECT_EQ(Hub().GetPlayerLevel(), 1);
+    EXPECT_FALSE(Hub().levelUpPopup->IsActive());
+    CloseAccountPopup();
+    EXPECT_TRUE(Hub().levelUpPopup->IsActive());
 }
 
 TEST_F(PlayerHub, TheRouteDecidesOnXPAndTheCoinOffer) {
