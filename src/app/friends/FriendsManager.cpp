@@ -135,8 +135,7 @@ void FriendsManager::PreviewAsFriend() {
 }
 
 void FriendsManager::LoadFriendStatistics(const SocialData& data) {
-    // The screen's title already says "Friends".
-    myStatisticsText->SetText(SocialText("SOCIAL_FRIEND_STATS"));
+    myStatisticsText->SetText(SocialText("SOCIAL_FRIENDS"));
     myGamesparksID->Object().Parent()->SetActive(false);
     ShowSummary(data);
 }
