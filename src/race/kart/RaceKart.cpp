@@ -1,6 +1,8 @@
 #include "race/kart/RaceKart.h"
 
+#include "app/SceneNames.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "framework/patterns/FSM.h"
 #include "race/camera/RaceCamera.h"
@@ -41,9 +43,11 @@ void RaceKart::Describe(Schema<RaceKart>& schema) {
 
 void RaceKart::SetupAsPlayer(Track& track) {
     BaseKart::SetupAsPlayer();
-    // The tutorial's kart may come with a model of its own.
-    if (SceneObject* rig = modelTransform->Object().FindChild("ZurazUdez_ElPimbo_Kart_Rig")) rig->SetActive(false);
     BuildFromTicket(*Ref(FindComponent<TrackData>()));
+    // Only the tutorial race hides this rig, where a kart model carries one.
+    if (Scenes::ActiveName() == kTutorialScene) {
+        if (SceneObject* rig = modelTransform->Object().FindChild("ZurazUdez_ElPimbo_Kart_Rig")) rig->SetActive(false);
+    }
     PutOnCourse(*this, Object().AddComponent<KartRaceUserController>(), track);
     EventManager::TriggerEvent(EZurazUdezEvent::PlayerSet, this);
 }
