@@ -1,9 +1,11 @@
 #include "drive/autopilot/Autopilot.h"
 
 #include "drive/autopilot/ArenaCourse.h"
+#include "drive/autopilot/ItemTactics.h"
 #include "engine/input/Input.h"
 #include "multiplayer/match/MultiplayerMatchManager.h"
 #include "race/flow/GameManager.h"
+#include "race/items/KartPowerupUsage.h"
 #include "race/kart/KartAlphaLocationInTrack.h"
 #include "race/kart/control/KartRaceUserController.h"
 
@@ -11,6 +13,8 @@ namespace ZurazUdez::Drive {
 namespace {
 
 constexpr int kFramesPerLook = 8, kFramesPerItemPress = 45;
+// How often a good player looks round to decide on its item.
+constexpr int kFramesPerItemLook = 4;
 
 // It steers as the road will run this many seconds on, and allows for the kart turning on for the second figure.
 constexpr float kAnticipation = 0.12f, kOverrun = 0.06f;
@@ -22,13 +26,13 @@ constexpr float kSlack = 1.5f, kCounterSlack = 5;
 constexpr float kTurningRate = 20;
 
 // A drift is started for a bend of at least this many degrees within the time that it takes to charge.
-constexpr float kDriftBend = 30;
+constexpr float kDriftBend = 12;
 // Degrees between where a drifting kart points and where it goes.
 constexpr float kDriftSlip = 18;
 // A drift is given up when it points the kart this many degrees too far into the bend.
 constexpr float kOverturn = 22;
 // It starts no drift from further to the inside than this.
-constexpr float kDriftRoom = 8;
+constexpr float kDriftRoom = 16;
 constexpr int kDoubleTapFrames = 5;
 
 // How many times longer a beginner's looks are apart, and how many times greater their slack is.
@@ -72,14 +76,27 @@ void Autopilot::Advance() {
     }
 
     const RoadView road(kart->Pose(), kart->AlphaLocationInTrack()->IsMirrorMode());
-    if (Time::Frame() % (kFramesPerLook * Dullness(skill)) == 0) lane = ChooseLane(road);
+    if (Time::Frame() % (kFramesPerLook * Dullness(skill)) == 0) lane = ChooseLane(road, KeepsItem(*kart));
     const float error = HeadingError(*kart, road);
     if (driftSide == 0 && skill != Skill::Beginner) {
         driftSide = DriftWorthStarting(*kart, road, error);
         driftFrames = 0;
     }
     driftSide == 0 ? Steer(error) : Drift(*kart, error);
-    item.Set(Time::Frame() % kFramesPerItemPress == 0);
+    item.Set(skill == Skill::Beginner ? Time::Frame() % kFramesPerItemPress == 0
+                                      : !item.IsDown() && WantsItem(*kart, road));
+}
+
+bool Autopilot::KeepsItem(BaseKart& kart) const {
+    const PowerupBase* held = kart.PowerupUsage()->PowerupPrefab();
+    return skill == Skill::Good && held && IsKeptForDefence(TacticFor(held->powerUp));
+}
+
+bool Autopilot::WantsItem(BaseKart& kart, const RoadView& road) const {
+    const KartPowerupUsage& usage = *kart.PowerupUsage();
+    const PowerupBase* held = usage.PowerupPrefab();
+    if (!held || usage.PowerupInstance() || Time::Frame() % kFramesPerItemLook != 0) return false;
+    return IsTimeToUse(TacticFor(held->powerUp), Survey(kart, road));
 }
 
 float Autopilot::HeadingError(const BaseKart& kart, const RoadView& road) {

@@ -1,5 +1,6 @@
 // A good player of races. It sees what is on the screen and touches nothing but the two arrow keys and the item key:
-// it keeps to a lane with short presses, double-taps into a drift for each long bend, and uses what it is given.
+// it keeps to a lane with short presses, double-taps into a drift for each bend that it can take so, and uses what it
+// is given when it will tell (see ItemTactics.h).
 #pragma once
 
 #include "drive/autopilot/LaneChoice.h"
@@ -45,6 +46,8 @@ private:
     float DriftWorthStarting(BaseKart& kart, const RoadView& road, float error) const;
     void Steer(float error);
     void Drift(const BaseKart& kart, float error);
+    bool WantsItem(BaseKart& kart, const RoadView& road) const;
+    bool KeepsItem(BaseKart& kart) const;
 
     Skill skill;
     Thumb left{Key::Left}, right{Key::Right}, item{Key::Space};

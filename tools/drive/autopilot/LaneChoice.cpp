@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSight = 110;
 constexpr float kKartHalfWidth = 1.45f;
+// Harm may move, or be swept into by a drift.
+constexpr float kBerth = 1.5f;
 // Between the middle of the kart and the edge of the road.
 constexpr float kEdgeMargin = 4.5f;
 constexpr float kLaneSpacing = 1;
@@ -31,7 +33,7 @@ struct Sighting {
     float right, halfWidth, worth;
 };
 
-float WorthOf(const Collider& collider) {
+float WorthOf(const Collider& collider, bool keepsItem) {
     const std::string& tag = collider.Tag();
     if (tag == "Booster" || tag == "Ramp") return kBoost;
     if (tag == "SlowDowner") return kSlowGround;
@@ -42,25 +44,27 @@ float WorthOf(const Collider& collider) {
     if (tag != "Item") return 0;
     const std::string& name = collider.Object().Name();
     if (Contains(name, "Special Coin") || Contains(name, "Clock") || Contains(name, "Flags")) return kEssential;
-    return Contains(name, "Barrel") ? kItemBox : kCoin;
+    if (!Contains(name, "Barrel")) return kCoin;
+    // A barrel would swap the item that it keeps for a roll of the dice.
+    return keepsItem ? 0 : kItemBox;
 }
 
 float ScoreOf(float lane, const Sighting& thing) {
     const float miss = std::abs(lane - thing.right);
     // A prize is aimed at squarely, and harm is given a wide berth.
     if (thing.worth > 0) return thing.worth * Clamp01(1 - miss * miss / (thing.halfWidth * thing.halfWidth));
-    return thing.worth * Clamp01((thing.halfWidth + 2 * kKartHalfWidth - miss) / kKartHalfWidth);
+    return thing.worth * Clamp01((thing.halfWidth + 2 * kKartHalfWidth + kBerth - miss) / kKartHalfWidth);
 }
 
 }  // namespace
 
-Lane ChooseLane(const RoadView& road) {
+Lane ChooseLane(const RoadView& road, bool keepsItem) {
     // The next special coin may lie just out of sight.
     Lane best{.needsCare = RaceManager::Current()->RaceStats().maxSpecialCoins > 0};
     std::vector<Sighting> sightings;
     const LayerMask notScenery = ~LayerMask::Named({"Track", "Walls"});
     for (const Collider* collider : Physics::OverlapSphere(road.Middle(kSight / 2), kSight * 0.6f, notScenery)) {
-        const float worth = WorthOf(*collider);
+        const float worth = WorthOf(*collider, keepsItem);
         // A mesh is a whole verge, and no thing in one place.
         if (worth == 0 || !collider->GetComponent<ConvexCollider>()) continue;
         const auto [ahead, right] = road.PlaceOf(collider->Pose());

@@ -12,6 +12,7 @@ struct Lane {
     bool needsCare = false;
 };
 
-Lane ChooseLane(const RoadView& road);
+// With `keepsItem`, item barrels are not worth having.
+Lane ChooseLane(const RoadView& road, bool keepsItem);
 
 }  // namespace ZurazUdez::Drive
