@@ -132,7 +132,8 @@ void Autopilot::Drift(const BaseKart& kart, float error) {
         return inner.Set(!inner.IsDown());
     }
     const float stillToTurn = error * driftSide + kDriftSlip;
-    if (!kart.IsDrifting() || kart.DriftingTime() >= BaseKart::kDriftChargeSeconds || stillToTurn < -kOverturn) {
+    const bool isCharged = kart.DriftingTime() >= BaseKart::kDriftChargeSeconds;
+    if (!kart.IsDrifting() || isCharged || stillToTurn < -kOverturn || lane.needsCare) {
         driftSide = 0;
         inner.Set(false);
         return;

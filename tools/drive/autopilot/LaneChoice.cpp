@@ -20,8 +20,8 @@ constexpr float kLaneSpacing = 1;
 constexpr float kAgility = 0.5f;
 // A thing counts half as much for each such distance that it lies further off.
 constexpr float kHalvingDistance = 22;
-// How far to either side a drift may carry it.
-constexpr float kDriftSweep = 8;
+// How far to either side a drift may carry it, and how far ahead it slides it across the whole road.
+constexpr float kDriftSweep = 8, kDriftReach = 60;
 // A bend of this many degrees within sight is taken that far towards the inside.
 constexpr float kFullBend = 35, kRacingLineShare = 0.55f;
 
@@ -73,7 +73,8 @@ Lane ChooseLane(const RoadView& road, bool keepsItem) {
         const bool isOutOfReach = std::abs(right - road.Right()) - halfWidth > ahead * kAgility;
         if (ahead < 0 || ahead > kSight || (worth > 0 && isOutOfReach)) continue;
         sightings.push_back({right, halfWidth, worth * std::exp2(-ahead / kHalvingDistance)});
-        best.needsCare |= worth == kEssential || (worth == kHarm && std::abs(right - road.Right()) < kDriftSweep);
+        const bool isInDriftsWay = ahead < kDriftReach || std::abs(right - road.Right()) < kDriftSweep;
+        best.needsCare |= worth == kEssential || (worth == kHarm && isInDriftsWay);
     }
 
     const float edge = road.HalfWidth(kSight / 4) - kEdgeMargin;
