@@ -101,6 +101,7 @@ void Camera::Render(std::shared_ptr<const Shader> replacement) {
 
     Clearing clearing{.depth = clear != CameraClear::Nothing};
     if (clear == CameraClear::Color || (clear == CameraClear::Sky && !showsSky)) clearing.color = backgroundColor;
+    if (showsSky) clearing.color = environment->sky.horizon.WithAlpha(1);
     canvas = stage(0);
     device.Draw(*canvas, view, clearing, items);
     Object().Notify(&Component::OnRenderObject);

@@ -32,7 +32,8 @@ private:
     bool visible = false, seen = false;
 };
 
-// Solid things near to far, then see-through things far to near; a material's order comes before distance.
+// Solid things near to far, cut-out ones after the rest of their order, then see-through things far to near; a
+// material's order comes before all that.
 void SortForDrawing(std::vector<DrawItem>& items);
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ public:
     static void Describe(Schema<Environment>& schema);
 
     Lighting GetLighting() const;
+    // The dome covers what lies above the horizon only: the picture is cleared to `sky.horizon` for the rest.
     void CollectSky(std::vector<DrawItem>& items);
 
     // Towards the sun.

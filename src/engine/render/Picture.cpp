@@ -90,16 +90,18 @@ Bitmap Picture::Paint() const {
     view.position = lookAt ? *lookAt - rotation * kForward * distance : FittingPosition(items, rotation, slopes);
     view.worldToCamera = WorldToCamera(view.position, rotation);
     view.projection = glm::perspectiveRH_NO(ToRadians(fieldOfView), aspect, 0.2f, kFarPlane);
+    Color clearColor = Color::Clear();
     if (auto* environment = subject->GetComponentInChildren<Environment>()) {
         view.lighting = environment->GetLighting();
         environment->CollectSky(items);
+        clearColor = environment->sky.horizon.WithAlpha(1);
     }
     SortForDrawing(items);
 
     auto& device = Shared<Device>();
     const RenderTexture target(size * kSupersampling);
     const bool usual = std::exchange(device.multisampling, false);
-    device.Draw(target, view, {Color::Clear(), true}, items);
+    device.Draw(target, view, {clearColor, true}, items);
     Bitmap bitmap = target.ReadPixels().Shrunk(kSupersampling);
     if (outline > 0 || background.a > 0)
         bitmap = Outlined(Texture(std::move(bitmap)), outline, outlineColor, background);

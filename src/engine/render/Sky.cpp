@@ -7,8 +7,9 @@ namespace Engine {
 namespace {
 
 constexpr int kDomeSides = 12;
-// Degrees. A driver sees little above 30, so that is where the colours change.
-constexpr float kRingElevations[] = {-90, 0, 3, 7, 12, 18, 26, 38, 90};
+// Degrees. A driver sees little above 30, so that is where the colours change. Below the horizon the sky is all of
+// the horizon's colour, which the camera's clear lays down: the dome would only cost a test of every pixel there.
+constexpr float kRingElevations[] = {0, 3, 7, 12, 18, 26, 38, 90};
 constexpr float kZenithElevation = 38;
 constexpr float kBandAt = 0.45f;
 

@@ -181,6 +181,37 @@ TEST_F(Drawing, AnImageEffectSeesThePictureAndItsDepth) {
     EXPECT_THAT(Seen({1, -1}), Is(kBlue));
 }
 
+TEST_F(Drawing, TheSkyIsGradedUpToTheZenithAndIsTheHorizonsColourBelow) {
+    Build("Environment: {sky: {zenith: [0, 0, 1], horizon: [0, 1, 0], clouds: 0, stars: 0, orbColor: clear}}");
+    camera->orthographic = false;
+    const auto seen = [](Vec2i pixel) { return Shared<Graphics>().Screenshot().ColorAt(pixel.x, pixel.y); };
+    camera->Pose().SetLocalEulerAngles({90, 0, 0});
+    EXPECT_THAT(seen({32, 32}), Is(kGreen));
+    EXPECT_THAT(seen({1, 62}), Is(kGreen));
+    camera->Pose().SetLocalEulerAngles({-90, 0, 0});
+    EXPECT_THAT(seen({32, 32}), Is(kBlue));
+    camera->Pose().SetLocalEulerAngles({-12, 0, 0});
+    const Color low = seen({32, 32});
+    EXPECT_GT(low.g, 0.1f);
+    EXPECT_GT(low.b, 0.1f);
+}
+
+TEST_F(Drawing, SolidThingsComeNearToFarThenCutOutsThenSeeThroughThingsFarToNear) {
+    Material solid(Shader::Find("Unlit")), cutout = solid, glass = solid;
+    cutout.state.blend = Blend::Cutout;
+    glass.state.blend = Blend::Alpha;
+    std::vector<DrawItem> items;
+    for (auto [material, distance] :
+         {std::pair{&glass, 3.f}, {&cutout, 1.f}, {&solid, 9.f}, {&glass, 8.f}, {&solid, 2.f}})
+        items.push_back({.material = material, .distance = distance});
+    SortForDrawing(items);
+    std::vector<std::pair<const Material*, float>> order;
+    for (const DrawItem& item : items) order.emplace_back(item.material, item.distance);
+    using testing::Pair;
+    EXPECT_THAT(order, testing::ElementsAre(Pair(&solid, 2), Pair(&solid, 9), Pair(&cutout, 1), Pair(&glass, 8),
+                                            Pair(&glass, 3)));
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
     auto& renderer = Build("use: Square").RequireComponent<Renderer>();
     for (const std::string& path : Resources::AllFiles()) {
