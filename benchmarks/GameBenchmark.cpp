@@ -118,7 +118,12 @@ void RevealFrames(benchmark::State& state, const std::vector<std::string>& contr
     for (auto _ : state) {
         Driver driver(AsVeteran());
         GoHome(driver);
-        for (const std::string& control : controls) driver.Press(control);
+        // What the player saw before the last press has been drawn, as on a screen.
+        for (const std::string& control : controls) {
+            driver.Until([&] { return driver.CanReach(control); }, control);
+            DrawFrame(driver);
+            driver.Press(control);
+        }
         DrawingMeter meter;
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             if (frame % kFramesPerTap == 0 && driver.CanReach("TapPack")) driver.Tap("TapPack");
