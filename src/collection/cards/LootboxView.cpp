@@ -1,6 +1,7 @@
 #include "collection/cards/LootboxView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/drawing/CanvasPainter.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 
@@ -51,6 +52,9 @@ void LootboxView::Play(PackType packType) {
         cardPack->SetSprite(look->packSprite);
         cardPackCut->SetSprite(look->packSprite);
     }
+    // Its light, its glow and its pack are large drawings, which are painted side by side rather than one after the
+    // other; the pack, which falls into sight, and the torn one need not be ready in the first frame.
+    Shared<CanvasPainter>().Prepaint(*root);
     ShowWhatIsLeft();
     continueButton->SetActive(IsEmptied());
     root->SetActive(true);

@@ -12,7 +12,7 @@ public:
     static void Describe(Schema<Backdrop>& schema);
 
     void Paint(Brush& brush, const Look& look) override;
-    bool IsSolid() const override { return true; }
+    Rect SolidPart(Rect area) const override { return area; }
 
     // A drawing that repeats; only its shape counts.
     std::shared_ptr<const Sprite> pattern;

@@ -23,8 +23,10 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
 
     virtual void Paint(Brush& brush, const Look& look) = 0;
-    // Whether nothing shows through anywhere in its rectangle, given an opaque colour.
-    virtual bool IsSolid() const { return false; }
+    // The part of `area`, in the same space, through which nothing shows when its colour is opaque; empty if none.
+    virtual Rect SolidPart(Rect) const { return {}; }
+    // Whether all that it paints lies in its rectangle, but for an outline or a shadow.
+    virtual bool StaysInArea() const { return true; }
 
     // Whether it stops a finger, which then acts on the nearest control at or above it.
     bool raycastTarget = true;

@@ -74,6 +74,12 @@ void Image::PaintRoundFill(Brush& brush, const Look& look) const {
     brush.cuts = {};
 }
 
+Rect Image::SolidPart(Rect area) const {
+    if (sprite || fillAmount < 1) return {};
+    const float corner = std::max(plate.radius, plate.outline), rim = corner + std::abs(plate.lip);
+    return Edges{corner, rim, corner, rim}.Inside(area);
+}
+
 void Image::PaintWhole(Brush& brush, const Look& look) const {
     if (!sprite) return PaintPlate(brush, look);
     if (!sprite->texture) return;
@@ -110,6 +116,7 @@ void Image::PaintSliced(Brush& brush, Rect area, Color tint) const {
 void Image::PaintTiled(Brush& brush, Rect area, Color tint) const {
     const AtlasPicture picture = brush.GetAtlas().Picture(*sprite, brush.PixelsPerUnit());
     const Vec2 tile = sprite->svg ? Vec2(picture.size) / brush.PixelsPerUnit() : sprite->Size();
+    if (tile.x <= 0 || tile.y <= 0) return;
     area = Snapped(brush, area);
     for (float top = area.max.y; top > area.min.y; top -= tile.y) {
         for (float left = area.min.x; left < area.max.x; left += tile.x) {

@@ -26,7 +26,8 @@ public:
     void SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }
 
     void Paint(Brush& brush, const Look& look) override;
-    bool IsSolid() const override { return !sprite && plate.IsPlain() && fillAmount >= 1; }
+    // A plate's middle, inside its corners and its lip.
+    Rect SolidPart(Rect area) const override;
 
     ImageMode mode = ImageMode::KeepAspect;
     ImageFill fill = ImageFill::Right;

@@ -18,6 +18,8 @@ public:
         system->drawDistance = -kInfinity;
     }
 
+    bool StaysInArea() const override { return false; }
+
     void Paint(Brush& brush, const Look& look) override {
         if (!system->sprite) return;
         const Sprite& sprite = *system->sprite;

@@ -11,7 +11,7 @@ public:
     static void Describe(Schema<RawImage>& schema);
 
     void Paint(Brush& brush, const Look& look) override;
-    bool IsSolid() const override { return opaque && texture; }
+    Rect SolidPart(Rect area) const override { return opaque && texture ? area : Rect{}; }
 
     std::shared_ptr<const Texture> texture;
     // A promise that the texture has no holes, which spares drawing what it covers.

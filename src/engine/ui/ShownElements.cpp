@@ -24,8 +24,9 @@ Rect ScreenBox() {
     return {{0, 0}, Shared<Screen>().size};
 }
 
-// `element` comes in as the parent's.
-void Collect(SceneObject& object, ShownElement element, std::vector<ShownElement>& shown) {
+// `element` comes in as the parent's. `opened`, if given, and all within it are taken as active.
+void Collect(SceneObject& object, ShownElement element, std::vector<ShownElement>& shown,
+             const SceneObject* opened = nullptr) {
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         if (!canvas->IsEnabled()) return;
         element.sortingOrder = canvas->SortingOrder().value_or(element.sortingOrder);
@@ -53,16 +54,18 @@ void Collect(SceneObject& object, ShownElement element, std::vector<ShownElement
         if (mask->IsShaped()) std::tie(element.shapedMask, element.maskArea) = std::pair(mask, element.area);
     }
     for (SceneObject* child : object.Children()) {
-        if (child->IsActiveSelf()) Collect(*child, element, shown);
+        if (child->IsActiveSelf() || (opened && (opened->IsWithin(*child) || child->IsWithin(*opened))))
+            Collect(*child, element, shown, opened);
     }
 }
 
 bool CoversScreen(const ShownElement& element) {
-    if (!element.graphic || !element.graphic->IsSolid() || element.opacity * element.color.a < 1) return false;
+    if (!element.graphic || element.opacity * element.color.a < 1 || element.shapedMask) return false;
+    if (element.graphic->SolidPart(element.area) != element.area) return false;
     // Half a pixel in, for rounding errors.
     const auto [min, max] = Edges{0.5f, 0.5f, 0.5f, 0.5f}.Inside(ScreenBox());
     return element.Contains(min) && element.Contains(max) && element.Contains({min.x, max.y}) &&
-           element.Contains({max.x, min.y}) && !element.shapedMask;
+           element.Contains({max.x, min.y});
 }
 
 }  // namespace
@@ -86,6 +89,17 @@ bool ShownElement::Contains(Vec2 screenPoint) const {
 std::vector<ShownElement> ShownElements(Canvas& root) {
     std::vector<ShownElement> shown;
     Collect(root.Object(), {}, shown);
+    std::ranges::stable_sort(shown, {}, &ShownElement::sortingOrder);
+    return shown;
+}
+
+std::vector<ShownElement> ShownWhenOpened(SceneObject& hidden) {
+    auto* canvas = hidden.GetComponentInParent<Canvas>();
+    while (canvas && !canvas->IsRoot()) canvas = canvas->Object().Parent()->GetComponentInParent<Canvas>();
+    if (!canvas) return {};
+    std::vector<ShownElement> shown;
+    Collect(canvas->Object(), {}, shown, &hidden);
+    std::erase_if(shown, [&](const ShownElement& element) { return !element.object->IsWithin(hidden); });
     std::ranges::stable_sort(shown, {}, &ShownElement::sortingOrder);
     return shown;
 }

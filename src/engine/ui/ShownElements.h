@@ -42,6 +42,10 @@ std::vector<ShownElement> ShownElements(Canvas& root);
 // Of all screen canvases, without those behind an element that covers the whole screen.
 std::vector<ShownElement> ShownOnScreen();
 
+// Of the screen canvas that holds `hidden`, as if it and all within it were active, with nothing cut off at the
+// screen's edges: only the elements within it.
+std::vector<ShownElement> ShownWhenOpened(SceneObject& hidden);
+
 // The box around an object's area, in the world's xy plane.
 Rect WorldBox(const SceneObject& object, Rect area);
 

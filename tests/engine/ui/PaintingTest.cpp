@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/drawing/Atlas.h"
 #include "engine/ui/drawing/CanvasPainter.h"
 #include "support/UiTest.h"
 
@@ -21,6 +23,11 @@ protected:
         for (size_t i = 0; i < indices.size(); i += 3)
             area += Length(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
         return area;
+    }
+
+    bool Shows(const Texture* texture) {
+        return std::ranges::any_of(Paint().Batches(),
+                                   [&](const auto& batch) { return batch.style.texture == texture; });
     }
 
     DrawList list;
@@ -50,6 +57,54 @@ TEST_F(Painting, PlatesIconsAndLettersShareABatchAndWhatIsCoveredIsLeftOut) {
     EXPECT_EQ(Paint().Batches().size(), 2u);
     Get<Image>("Cover").SetAlpha(0.5f);
     EXPECT_EQ(Paint().Batches().size(), 3u);
+}
+
+// A camera that draws into a texture draws only while the texture is painted, so a popup over a preview spares it.
+TEST_F(Painting, WhatASolidPanelHidesWholeIsLeftOut) {
+    Show(R"(
+- {name: Preview, RectTransform: {size: 100}, RawImage: {}}
+- {name: Panel, RectTransform: {size: 400}, Image: {style: Panel}}
+)");
+    const auto preview = std::make_shared<Texture>(Bitmap({4, 4}));
+    Get<RawImage>("Preview").texture = preview;
+    auto& panel = Get<Image>("Panel");
+    struct Case {
+        std::string_view what;
+        Vec2 at;
+        float panelAlpha = 1;
+        bool withSprite = false;
+        bool shown = true;
+    };
+    for (const Case& test :
+         {Case{"under its middle", {0, 0}, 1, false, false}, Case{"out at its round corner", {175, 175}},
+          Case{"out at its edge", {0, 240}}, Case{"under a faded panel", {0, 0}, 0.9f},
+          Case{"under a picture, which may have holes", {0, 0}, 1, true}}) {
+        Get("Preview").SetAnchoredPosition(test.at);
+        panel.SetAlpha(test.panelAlpha);
+        panel.SetSprite(test.withSprite ? Resources::Load<Sprite>("Art/Logo") : nullptr);
+        EXPECT_EQ(Shows(preview.get()), test.shown) << test.what;
+    }
+}
+
+TEST_F(Painting, AHiddenPartCanBePaintedAheadOnOtherThreads) {
+    const auto logo = Resources::Load<Sprite>("Art/Logo");
+    Atlas ahead, atSight;
+    ahead.SetPreparing(true);
+    EXPECT_EQ(ahead.Picture(*logo, 1.5f).texture, nullptr);
+    ahead.SetPreparing(false);
+    const AtlasPicture prepared = ahead.Picture(*logo, 1.5f), painted = atSight.Picture(*logo, 1.5f);
+    ASSERT_NE(prepared.texture, nullptr);
+    EXPECT_EQ(prepared.size, painted.size);
+    EXPECT_TRUE(std::ranges::equal(prepared.texture->Pixels().Pixels(), painted.texture->Pixels().Pixels()));
+
+    SceneObject& hidden =
+        *Show("- {active: false, RectTransform: {size: 300}, children: [{Image: {sprite: Art/Logo}}]}").Children()[0];
+    const auto same = [](const Bitmap& a, const Bitmap& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
+    const Bitmap shut = Shared<Graphics>().Screenshot();
+    Shared<CanvasPainter>().Prepaint(hidden);
+    EXPECT_TRUE(same(Shared<Graphics>().Screenshot(), shut));
+    hidden.SetActive(true);
+    EXPECT_FALSE(same(Shared<Graphics>().Screenshot(), shut));
 }
 
 TEST_F(Painting, MasksClipAndWorldCanvasesAreSeenByCameras) {

@@ -12,6 +12,8 @@ constexpr int kLargestPacked = 512;
 constexpr int kLargestDrawing = 2048;
 constexpr int kShelfStep = 8;
 constexpr int64_t kPixelBudget = 24'000'000;
+// Ten seconds of drawn frames.
+constexpr int kPaintedAheadFrames = 600;
 
 template <class Map>
 AtlasPicture Cached(Map& cache, const typename Map::key_type& key, auto paint) {
@@ -36,16 +38,25 @@ int DrawingWidth(const Sprite& sprite, float pixelsPerUnit) {
     return std::max(RoundToInt(size.x * std::min(pixelsPerUnit, kLargestDrawing / std::max(size.x, size.y))), 1);
 }
 
-Bitmap PaintDrawing(const Sprite& sprite, int width) {
-    return Bitmap::FromSvg(*sprite.svg, {width, 0}).value_or(Bitmap({1, 1}));
+Bitmap PaintDrawing(const std::string& svg, int width) {
+    return Bitmap::FromSvg(svg, {width, 0}).value_or(Bitmap({1, 1}));
 }
 
 }  // namespace
 
 void Atlas::Trim() {
+    for (auto drawing = painting.begin(); drawing != painting.end();) {
+        const bool unwanted = ++drawing->second.age > kPaintedAheadFrames &&
+                              drawing->second.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        drawing = unwanted ? painting.erase(drawing) : std::next(drawing);
+    }
     int64_t pixels = 0;
     for (const auto& texture : textures) pixels += texture->Size().x * texture->Size().y;
-    if (pixels > kPixelBudget) *this = {};
+    if (pixels <= kPixelBudget) return;
+    // What is being painted is not held on any page yet.
+    auto stillPainting = std::move(painting);
+    *this = {};
+    painting = std::move(stillPainting);
 }
 
 AtlasPicture Atlas::White() {
@@ -54,6 +65,7 @@ AtlasPicture Atlas::White() {
 }
 
 AtlasPicture Atlas::Glyph(Font& font, char32_t character, int pixelsPerEm, int outlinePixels) {
+    if (preparing) return {};
     return Cached(glyphs, {&font, character, pixelsPerEm, outlinePixels}, [&] {
         const GlyphPicture glyph = font.Paint(character, pixelsPerEm, outlinePixels);
         AtlasPicture picture = Pack(glyph.bitmap);
@@ -63,20 +75,36 @@ AtlasPicture Atlas::Glyph(Font& font, char32_t character, int pixelsPerEm, int o
 }
 
 AtlasPicture Atlas::Plate(const PlateRecipe& recipe) {
+    if (preparing) return {};
     return Cached(plates, recipe, [&] { return Pack(recipe.Paint()); });
 }
 
 AtlasPicture Atlas::Picture(const Sprite& sprite, float pixelsPerUnit) {
     if (!sprite.svg) return {sprite.texture.get(), sprite.uv, sprite.Size()};
     const int width = DrawingWidth(sprite, pixelsPerUnit);
-    return Cached(drawings, {sprite.svg, width}, [&] { return Pack(PaintDrawing(sprite, width)); });
+    const Drawing key{sprite.svg, width};
+    if (preparing) {
+        if (!drawings.contains(key) && !painting.contains(key)) {
+            const auto paint = [svg = sprite.svg, width] { return PaintDrawing(*svg, width); };
+            painting.emplace(key, Painting{std::async(std::launch::async, paint)});
+        }
+        return {};
+    }
+    return Cached(drawings, key, [&] {
+        const auto painted = painting.find(key);
+        if (painted == painting.end()) return Pack(PaintDrawing(*sprite.svg, width));
+        const Bitmap bitmap = painted->second.bitmap.get();
+        painting.erase(painted);
+        return Pack(bitmap);
+    });
 }
 
 AtlasPicture Atlas::Pattern(const Sprite& sprite, float pixelsPerUnit, float contrast) {
+    if (preparing) return {};
     if (!sprite.svg) return White();
     const int width = DrawingWidth(sprite, pixelsPerUnit);
     return Cached(patterns, {{sprite.svg, width}, contrast}, [&] {
-        Bitmap bitmap = PaintDrawing(sprite, width);
+        Bitmap bitmap = PaintDrawing(*sprite.svg, width);
         for (Pixel& pixel : bitmap.Pixels())
             pixel = Color::White().Shaded(1 - contrast * (1 - pixel.a / 255.f)).ToBytes();
         return Keep(std::make_shared<Texture>(std::move(bitmap), Sampling{.wrap = TextureWrap::Repeat}));

@@ -2,6 +2,7 @@
 // so that a whole screen takes a few draw calls.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -27,6 +28,9 @@ class Atlas {
 public:
     // Forgets everything once too much has gathered. Call between frames.
     void Trim();
+    // While it prepares, drawings that are not painted yet start painting on threads of their own, and every
+    // picture is given as empty. Painted for real, they are taken as soon as they are done.
+    void SetPreparing(bool on) { preparing = on; }
 
     AtlasPicture White();
     AtlasPicture Glyph(Font& font, char32_t character, int pixelsPerEm, int outlinePixels);
@@ -56,6 +60,13 @@ private:
     std::map<PlateRecipe, AtlasPicture> plates;
     std::map<Drawing, AtlasPicture> drawings;
     std::map<std::pair<Drawing, float>, AtlasPicture> patterns;
+    struct Painting {
+        std::future<Bitmap> bitmap;
+        // Trims since it was asked for: one that is not shown soon is let go.
+        int age = 0;
+    };
+    std::map<Drawing, Painting> painting;
+    bool preparing = false;
 };
 
 }  // namespace Engine

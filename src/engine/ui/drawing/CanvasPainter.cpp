@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/drawing/Brush.h"
 
@@ -13,10 +14,67 @@ namespace {
 // How far, in canvas units, an outline or a shadow may reach beyond its element.
 constexpr float kOverhang = 16;
 
+// The solid middle of an element that nothing below it shows through.
+struct Cover {
+    static std::optional<Cover> Of(const ShownElement& element) {
+        if (!element.graphic || element.opacity * element.color.a < 1 || element.shapedMask) return std::nullopt;
+        Rect pressed = element.area;
+        pressed.max.y -= element.ownSink;
+        const Rect solid = element.graphic->SolidPart(pressed);
+        if (solid.IsEmpty()) return std::nullopt;
+        const Mat4 worldToArea =
+            glm::translate(Mat4(1), {0, element.sink, 0}) * glm::inverse(element.object->Pose().Matrix());
+        return Cover{worldToArea, solid, element.clip};
+    }
+
+    bool Hides(Vec2 worldPoint) const {
+        return solid.Contains(TransformPoint(worldToArea, Vec3(worldPoint, 0))) &&
+               (!clip || clip->Contains(worldPoint));
+    }
+
+    Mat4 worldToArea;
+    Rect solid;
+    std::optional<Rect> clip;
+};
+
+// The box that an element may paint in, in the world.
+Rect Reach(const ShownElement& element) {
+    const Rect area{element.area.min - Vec2(kOverhang, kOverhang + element.sink), element.area.max + kOverhang};
+    const Rect box = WorldBox(*element.object, area);
+    return element.clip ? box.Intersection(*element.clip) : box;
+}
+
+// Leaves out what the solid elements above it hide whole, which would only cost drawing: above all the raw images of
+// the cameras that draw into a texture, which then need not draw.
+std::vector<ShownElement> Uncovered(std::span<const ShownElement> elements) {
+    std::vector<Cover> covers;
+    std::vector<const ShownElement*> shown;
+    for (const ShownElement& element : elements | std::views::reverse) {
+        if (!element.graphic) continue;
+        if (element.graphic->StaysInArea()) {
+            const auto [min, max] = Reach(element);
+            const auto hides = [&](const Cover& cover) {
+                return cover.Hides(min) && cover.Hides(max) && cover.Hides({min.x, max.y}) &&
+                       cover.Hides({max.x, min.y});
+            };
+            if (std::ranges::any_of(covers, hides)) continue;
+        }
+        shown.push_back(&element);
+        if (auto cover = Cover::Of(element)) covers.push_back(*cover);
+    }
+    std::vector<ShownElement> backToFront;
+    backToFront.reserve(shown.size());
+    for (const ShownElement* element : shown | std::views::reverse) backToFront.push_back(*element);
+    return backToFront;
+}
+
 }  // namespace
 
 CanvasPainter::CanvasPainter() {
-    Shared<Graphics>().beforeDrawing.Add(this, [this] { atlas.Trim(); });
+    Shared<Graphics>().beforeDrawing.Add(this, [this] {
+        atlas.Trim();
+        PrepaintNow();
+    });
     Shared<Graphics>().overlay.Add(this, &CanvasPainter::PaintScreen);
 }
 
@@ -32,8 +90,24 @@ void CanvasPainter::ShowInWorld(Canvas& root) {
     });
 }
 
+void CanvasPainter::PrepaintNow() {
+    if (toPrepaint.empty()) return;
+    DrawList scratch;
+    atlas.SetPreparing(true);
+    for (const Ref<SceneObject>& hidden : std::exchange(toPrepaint, {})) {
+        if (!hidden) continue;
+        // Images alone paint drawings, and need nothing of their creation to do so: other graphics may not have been
+        // created yet.
+        std::vector<ShownElement> images = ShownWhenOpened(*hidden);
+        std::erase_if(images,
+                      [](const ShownElement& element) { return !element.graphic || !As<Image>(*element.graphic); });
+        Paint(images, scratch, Mat4(1), Canvas::ScaleFactor());
+    }
+    atlas.SetPreparing(false);
+}
+
 void CanvasPainter::PaintScreen(DrawList& list) {
-    Paint(ShownOnScreen(), list, Mat4(1), Canvas::ScaleFactor());
+    Paint(Uncovered(ShownOnScreen()), list, Mat4(1), Canvas::ScaleFactor());
 }
 
 void CanvasPainter::Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList,

@@ -1,6 +1,7 @@
 // Draws the canvases: those of the screen as the overlay, and each of the world through a renderer beside it.
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/Shared.h"
 #include "engine/ui/ShownElements.h"
 #include "engine/ui/drawing/Atlas.h"
@@ -15,11 +16,17 @@ public:
 
     void ShowInWorld(Canvas& root);
     void PaintScreen(DrawList& list);
+    // Has the drawings that a hidden part of a screen would show, at the sizes at which it would show them now,
+    // painted away from the frames from the next drawn one on: its first frame then need not wait for them.
+    void Prepaint(SceneObject& hidden) { toPrepaint.emplace_back(&hidden); }
 
 private:
     void Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList, float pixelsPerUnit);
 
+    void PrepaintNow();
+
     Atlas atlas;
+    std::vector<Ref<SceneObject>> toPrepaint;
 };
 
 }  // namespace Engine
