@@ -108,7 +108,8 @@ std::shared_ptr<Sprite> Sprite::ReadInPlace(const Node& picture) {
 std::shared_ptr<Texture> Texture::LoadAsset(std::string_view name) {
     const std::shared_ptr<const Texture> source = Resources::Load<Sprite>(name)->texture;
     return std::make_shared<Texture>(
-        source->Size(), [source] { return source->Pixels(); }, Sampling{TextureFilter::Mipmaps, TextureWrap::Repeat});
+        source->Size(), [source] { return source->CopyPixels(); },
+        Sampling{TextureFilter::Mipmaps, TextureWrap::Repeat});
 }
 
 }  // namespace Engine

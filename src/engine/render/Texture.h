@@ -1,5 +1,6 @@
 // A picture that can be drawn with. It is uploaded when first drawn, and one that is made from a painter is not even
-// painted until then. Texture coordinates start at the top left corner.
+// painted until then; once on the card, it lets go of its pixels and paints them again if they are asked for. Texture
+// coordinates start at the top left corner.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     static std::shared_ptr<Texture> LoadAsset(std::string_view name);
 
     explicit Texture(Bitmap bitmap, Sampling sampling = {});
+    // Painted already, and able to paint itself again.
+    Texture(Bitmap bitmap, Painter painter, Sampling sampling = {});
     // `size` is what layouts go by; the painter may give more pixels or fewer.
     Texture(Vec2i size, Painter painter, Sampling sampling = {});
     virtual ~Texture() = default;
@@ -34,6 +37,8 @@ public:
     Vec2i Size() const { return size; }
     Sampling GetSampling() const { return sampling; }
     const Bitmap& Pixels() const;
+    // The same, without keeping what is painted for it.
+    Bitmap CopyPixels() const;
 
     void SetPixels(Bitmap pixels);
     // Only the rows that change are uploaded again.
@@ -41,14 +46,17 @@ public:
 
     // For the backend: the rows from x up to y that changed since the last call.
     Vec2i TakeChangedRows() const { return std::exchange(changedRows, {}); }
+    // For the backend, once all rows are uploaded: a texture that can paint its pixels again lets go of them.
+    void ReleasePixels() const;
 
     GpuCopy gpu;
 
 private:
     Vec2i size;
     Sampling sampling;
-    mutable Painter painter;
+    Painter painter;
     mutable Bitmap bitmap;
+    mutable bool painted = false;
     mutable Vec2i changedRows;
 };
 

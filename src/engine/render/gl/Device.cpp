@@ -72,12 +72,13 @@ public:
         return Gl::Resident<Gl::Target>(texture.gpu, context, texture);
     }
 
-    // Painting a texture or resolving a target binds other framebuffers, so it comes before Begin().
+    // Painting a texture or resolving a target binds other framebuffers, so it comes before Begin(). A texture is
+    // uploaded here, once.
     void Prepare(const Texture* texture) {
         if (const RenderTexture* target = AsTarget(texture)) {
             TargetOf(*target).Resolve();
         } else if (texture) {
-            texture->Pixels();
+            Gl::Resident<Gl::Image>(texture->gpu, context, *texture);
         }
     }
 

@@ -89,6 +89,7 @@ Image::Image(const std::shared_ptr<const Context>& context, const Texture& textu
     name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
     texture.TakeChangedRows();
     Upload(bitmap, {0, bitmap.Height()}, texture.GetSampling());
+    texture.ReleasePixels();
 }
 
 Image::~Image() {
@@ -100,6 +101,7 @@ void Image::Bind(const Texture& texture) {
     const Vec2i rows = texture.TakeChangedRows();
     if (rows.x == rows.y) return;
     Upload(texture.Pixels(), rows, texture.GetSampling());
+    texture.ReleasePixels();
 }
 
 Target::Target(const std::shared_ptr<const Context>& context, const RenderTexture& texture)
