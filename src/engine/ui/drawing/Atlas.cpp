@@ -42,6 +42,12 @@ Bitmap PaintDrawing(const std::string& svg, int width) {
     return Bitmap::FromSvg(svg, {width, 0}).value_or(Bitmap({1, 1}));
 }
 
+Bitmap PaintPattern(const std::string& svg, int width, float contrast) {
+    Bitmap bitmap = PaintDrawing(svg, width);
+    for (Pixel& pixel : bitmap.Pixels()) pixel = Color::White().Shaded(1 - contrast * (1 - pixel.a / 255.f)).ToBytes();
+    return bitmap;
+}
+
 }  // namespace
 
 void Atlas::Trim() {
@@ -52,7 +58,7 @@ void Atlas::Trim() {
     }
     int64_t pixels = 0;
     for (const auto& texture : textures) pixels += texture->Size().x * texture->Size().y;
-    if (pixels <= kPixelBudget) return;
+    if (pixels <= kPixelBudget && !sceneChanged) return;
     // What is being painted is not held on any page yet.
     auto stillPainting = std::move(painting);
     *this = {};
@@ -76,26 +82,25 @@ AtlasPicture Atlas::Glyph(Font& font, char32_t character, int pixelsPerEm, int o
 
 AtlasPicture Atlas::Plate(const PlateRecipe& recipe) {
     if (preparing) return {};
-    return Cached(plates, recipe, [&] { return Pack(recipe.Paint()); });
+    return Cached(plates, recipe, [&] { return Pack(recipe.Paint(), [recipe] { return recipe.Paint(); }); });
 }
 
 AtlasPicture Atlas::Picture(const Sprite& sprite, float pixelsPerUnit) {
     if (!sprite.svg) return {sprite.texture.get(), sprite.uv, sprite.Size()};
     const int width = DrawingWidth(sprite, pixelsPerUnit);
     const Drawing key{sprite.svg, width};
+    const auto paint = [svg = sprite.svg, width] { return PaintDrawing(*svg, width); };
     if (preparing) {
-        if (!drawings.contains(key) && !painting.contains(key)) {
-            const auto paint = [svg = sprite.svg, width] { return PaintDrawing(*svg, width); };
+        if (!drawings.contains(key) && !painting.contains(key))
             painting.emplace(key, Painting{std::async(std::launch::async, paint)});
-        }
         return {};
     }
     return Cached(drawings, key, [&] {
         const auto painted = painting.find(key);
-        if (painted == painting.end()) return Pack(PaintDrawing(*sprite.svg, width));
-        const Bitmap bitmap = painted->second.bitmap.get();
+        if (painted == painting.end()) return Pack(paint(), paint);
+        Bitmap bitmap = painted->second.bitmap.get();
         painting.erase(painted);
-        return Pack(bitmap);
+        return Pack(std::move(bitmap), paint);
     });
 }
 
@@ -104,16 +109,17 @@ AtlasPicture Atlas::Pattern(const Sprite& sprite, float pixelsPerUnit, float con
     if (!sprite.svg) return White();
     const int width = DrawingWidth(sprite, pixelsPerUnit);
     return Cached(patterns, {{sprite.svg, width}, contrast}, [&] {
-        Bitmap bitmap = PaintDrawing(*sprite.svg, width);
-        for (Pixel& pixel : bitmap.Pixels())
-            pixel = Color::White().Shaded(1 - contrast * (1 - pixel.a / 255.f)).ToBytes();
-        return Keep(std::make_shared<Texture>(std::move(bitmap), Sampling{.wrap = TextureWrap::Repeat}));
+        const auto paint = [svg = sprite.svg, width, contrast] { return PaintPattern(*svg, width, contrast); };
+        return Keep(std::make_shared<Texture>(paint(), paint, Sampling{.wrap = TextureWrap::Repeat}));
     });
 }
 
-AtlasPicture Atlas::Pack(const Bitmap& bitmap) {
+AtlasPicture Atlas::Pack(Bitmap bitmap, std::function<Bitmap()> paintAgain) {
     if (bitmap.IsEmpty()) return {};
-    if (std::max(bitmap.Width(), bitmap.Height()) > kLargestPacked) return Keep(std::make_shared<Texture>(bitmap));
+    if (std::max(bitmap.Width(), bitmap.Height()) > kLargestPacked) {
+        return Keep(paintAgain ? std::make_shared<Texture>(std::move(bitmap), std::move(paintAgain))
+                               : std::make_shared<Texture>(std::move(bitmap)));
+    }
 
     const Bitmap rimmed = WithRim(bitmap);
     Shelf& shelf = ShelfFor(rimmed.Size());

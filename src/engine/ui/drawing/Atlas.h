@@ -2,6 +2,7 @@
 // so that a whole screen takes a few draw calls.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -26,11 +27,13 @@ struct AtlasPicture {
 
 class Atlas {
 public:
-    // Forgets everything once too much has gathered. Call between frames.
+    // Forgets everything once too much has gathered, or after a scene change, whose pictures differ. Call between
+    // frames.
     void Trim();
     // While it prepares, drawings that are not painted yet start painting on threads of their own, and every
     // picture is given as empty. Painted for real, they are taken as soon as they are done.
     void SetPreparing(bool on) { preparing = on; }
+    void OnSceneChange() { sceneChanged = true; }
 
     AtlasPicture White();
     AtlasPicture Glyph(Font& font, char32_t character, int pixelsPerEm, int outlinePixels);
@@ -49,7 +52,9 @@ private:
     // Holding the source keeps its address from being used for another.
     using Drawing = std::tuple<std::shared_ptr<const std::string>, int>;
 
-    AtlasPicture Pack(const Bitmap& bitmap);
+    // A picture too large for a page gets a texture of its own, which can let go of its pixels if it is told how to
+    // paint them again.
+    AtlasPicture Pack(Bitmap bitmap, std::function<Bitmap()> paintAgain = nullptr);
     AtlasPicture Keep(std::shared_ptr<Texture> texture);
     Shelf& ShelfFor(Vec2i size);
 
@@ -67,6 +72,7 @@ private:
     };
     std::map<Drawing, Painting> painting;
     bool preparing = false;
+    bool sceneChanged = false;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawListRenderer.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,7 @@ CanvasPainter::CanvasPainter() {
         atlas.Trim();
         PrepaintNow();
     });
+    Scenes::Loaded().Add(this, [this](const std::string&) { atlas.OnSceneChange(); });
     Shared<Graphics>().overlay.Add(this, &CanvasPainter::PaintScreen);
 }
 
