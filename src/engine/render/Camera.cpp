@@ -38,6 +38,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Shared<Graphics>().Remove(*this);
+    // It is drawn anew each frame that shows it, so nothing is lost.
+    if (targetTexture && targetTexture->IsTemporary()) targetTexture->Release();
 }
 
 Vec2i Camera::PixelSize() const {

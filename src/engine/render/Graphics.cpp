@@ -63,6 +63,10 @@ void Graphics::DrawScreen() {
         camera->Render();
     }
     clearOnce();
+    // What is left waiting is not shown. A temporary texture is drawn anew when it is, so it need not be kept.
+    for (const Ref<Camera>& camera : waiting) {
+        if (camera && camera->targetTexture && camera->targetTexture->IsTemporary()) camera->targetTexture->Release();
+    }
     waiting.clear();
     device.DrawFlat(ScreenTexture(), overlayList);
     statistics = device.statistics;

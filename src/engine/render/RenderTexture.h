@@ -15,6 +15,8 @@ public:
 
     bool IsTemporary() const { return temporary; }
     Bitmap ReadPixels() const;
+    // Gives back the card's memory; it is clear again until something draws into it.
+    void Release() const { gpu.resource.reset(); }
 
 private:
     bool temporary = false;
