@@ -3,6 +3,7 @@
 #include "engine/content/Schema.h"
 #include "engine/model/ModelBuilder.h"
 #include "engine/model/ModelReader.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine {
 
@@ -47,6 +48,28 @@ BuildOrder OrderFor(ModelDetail detail, float span, bool withHiddenBones) {
 
 const Registered<Model> registered;
 
+// The models that hold meshes. At each scene change, they let go of those that the scene before did not use, so that
+// the meshes of all the karts and props ever seen do not pile up.
+class BuiltMeshes : public Referable {
+public:
+    BuiltMeshes() {
+        Scenes::Loaded().Add(this, [this](const std::string&) { DropUnused(); });
+    }
+
+    int Scene() const { return scene; }
+    void Add(const Model& model) { models.insert(&model); }
+    void Remove(const Model& model) { models.erase(&model); }
+
+private:
+    void DropUnused() {
+        const int ended = scene++;
+        std::erase_if(models, [ended](const Model* model) { return !model->DropMeshesUnusedSince(ended); });
+    }
+
+    std::unordered_set<const Model*> models;
+    int scene = 0;
+};
+
 }  // namespace
 
 std::shared_ptr<Model> Model::LoadAsset(std::string_view name) {
@@ -64,26 +87,48 @@ Model::Model(const Node& node)
     }
 }
 
+// A copy builds its own meshes.
+Model::Model(const Model& other)
+    : root(other.root), bones(other.bones), shade(other.shade), span(other.span), roughBounds(other.roughBounds) {}
+
+Model::~Model() {
+    if (auto* built = FindShared<BuiltMeshes>()) built->Remove(*this);
+}
+
 const std::shared_ptr<const Mesh>& Model::GetMesh(ModelDetail detail) const {
-    auto& kept = meshes[static_cast<int>(detail)];
-    if (!kept) {
-        Mesh mesh = BuildMesh(root, bones, OrderFor(detail, Span(), false));
-        BakeShade(mesh, shade);
-        mesh.bones.clear();
-        kept = std::make_shared<Mesh>(std::move(mesh));
-    }
-    return kept;
+    return Kept(meshes, meshUses, detail, false);
 }
 
 const std::shared_ptr<const Mesh>& Model::GetSkin(ModelDetail detail) const {
-    auto& kept = skins[static_cast<int>(detail)];
-    if (!kept) {
-        Mesh mesh = BuildMesh(root, bones, OrderFor(detail, Span(), true));
-        BakeShade(mesh, shade);
+    return Kept(skins, skinUses, detail, true);
+}
+
+const std::shared_ptr<const Mesh>& Model::Kept(Meshes& kept, Uses& uses, ModelDetail detail, bool skinned) const {
+    const auto level = static_cast<size_t>(detail);
+    auto& built = Shared<BuiltMeshes>();
+    uses[level] = built.Scene();
+    if (kept[level]) return kept[level];
+
+    Mesh mesh = BuildMesh(root, bones, OrderFor(detail, Span(), skinned));
+    BakeShade(mesh, shade);
+    if (skinned) {
         MoveIntoBoneFrames(mesh, bones);
-        kept = std::make_shared<Mesh>(std::move(mesh));
+    } else {
+        mesh.bones.clear();
     }
-    return kept;
+    built.Add(*this);
+    return kept[level] = std::make_shared<Mesh>(std::move(mesh));
+}
+
+bool Model::DropMeshesUnusedSince(int scene) const {
+    bool anyLeft = false;
+    for (auto [kept, uses] : {std::pair(&meshes, &meshUses), std::pair(&skins, &skinUses)}) {
+        for (size_t level = 0; level < kept->size(); ++level) {
+            if ((*uses)[level] < scene) (*kept)[level].reset();
+            anyLeft |= (*kept)[level] != nullptr;
+        }
+    }
+    return anyLeft;
 }
 
 bool Model::HasMovingParts() const {

@@ -1,5 +1,5 @@
 // A 3D model, authored as a tree of shaped parts (docs/models.md). Its meshes are built when first asked for, at
-// three levels of detail, and kept.
+// three levels of detail, and kept until a scene change in whose last scene nobody asked for them.
 #pragma once
 
 #include <array>
@@ -32,6 +32,8 @@ public:
     // These throw ContentError.
     static std::shared_ptr<Model> LoadAsset(std::string_view name);
     explicit Model(const Node& node);
+    Model(const Model& other);
+    ~Model();
 
     // Standing still, in the model's frame and without its hidden bones: for props and for merging into scenery.
     const std::shared_ptr<const Mesh>& GetMesh(ModelDetail detail = ModelDetail::Medium) const;
@@ -45,8 +47,14 @@ public:
     // The diagonal of its bounds, unless the file says otherwise. Levels of detail are in proportion to it.
     float Span() const;
 
+    // Lets go of the meshes that have not been asked for since that scene; false when none is left.
+    bool DropMeshesUnusedSince(int scene) const;
+
 private:
     using Meshes = std::array<std::shared_ptr<const Mesh>, 3>;
+    using Uses = std::array<int, 3>;
+
+    const std::shared_ptr<const Mesh>& Kept(Meshes& kept, Uses& uses, ModelDetail detail, bool skinned) const;
 
     ModelPart root;
     std::vector<Bone> bones;
@@ -54,6 +62,8 @@ private:
     std::optional<float> span;
     mutable std::optional<Bounds> roughBounds;
     mutable Meshes meshes, skins;
+    // The scene in which each was last asked for.
+    mutable Uses meshUses{}, skinUses{};
 };
 
 }  // namespace Engine
