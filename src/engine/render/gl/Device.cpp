@@ -132,9 +132,10 @@ public:
         flatGeometry.Bind(*item.list);
         Apply({.blend = Blend::Alpha, .twoSided = true, .depthTest = inWorld}, false);
         for (const auto& [style, firstIndex, indexCount] : item.list->Batches()) {
+            // What has no texture is drawn with a white one, which halves the programs that the rasteriser keeps.
             Gl::Program* program =
                 Use(*flatShader, {.blend = style.effect == DrawEffect::Additive ? Blend::Additive : Blend::Alpha,
-                                  .textured = style.texture != nullptr,
+                                  .textured = true,
                                   .masked = style.mask != nullptr,
                                   .greyscale = style.effect == DrawEffect::Greyscale});
             if (!program) break;
