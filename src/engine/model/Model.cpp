@@ -124,7 +124,8 @@ bool Model::DropMeshesUnusedSince(int scene) const {
     bool anyLeft = false;
     for (auto [kept, uses] : {std::pair(&meshes, &meshUses), std::pair(&skins, &skinUses)}) {
         for (size_t level = 0; level < kept->size(); ++level) {
-            if ((*uses)[level] < scene) (*kept)[level].reset();
+            // One that another holds would not be freed, and would be built twice.
+            if ((*uses)[level] < scene && (*kept)[level].use_count() == 1) (*kept)[level].reset();
             anyLeft |= (*kept)[level] != nullptr;
         }
     }

@@ -47,7 +47,7 @@ public:
     // The diagonal of its bounds, unless the file says otherwise. Levels of detail are in proportion to it.
     float Span() const;
 
-    // Lets go of the meshes that have not been asked for since that scene; false when none is left.
+    // Lets go of the meshes that nobody else holds and nobody has asked for since that scene; false when none is left.
     bool DropMeshesUnusedSince(int scene) const;
 
 private:

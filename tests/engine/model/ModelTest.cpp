@@ -86,6 +86,28 @@ TEST_F(ModelTest, LowDetailDropsSmallParts) {
     EXPECT_EQ(model.GetMesh(ModelDetail::High)->TriangleCount(), 36);
 }
 
+// What a scene asked for is kept into the next; what it did not goes, unless another holds it.
+TEST_F(ModelTest, ASceneChangeDropsTheMeshesThatTheSceneBeforeDidNotAskFor) {
+    Resources::Provide("Next.scene.yaml", "children: []");
+    const Model model = Parse("parts: [{box: 2}, {bone: Lid, at: [0, 2, 0], box: 1}]");
+    const Mesh* medium = model.GetMesh().get();
+    const std::weak_ptr<const Mesh> skin = model.GetSkin(ModelDetail::High);
+    const std::shared_ptr<const Mesh> held = model.GetMesh(ModelDetail::Low);
+    const auto changeScene = [this] {
+        Scenes::Load("Next");
+        RunFrames(1);
+    };
+    changeScene();
+    EXPECT_EQ(model.GetMesh().get(), medium);
+    EXPECT_EQ(model.GetSkin(ModelDetail::High), skin.lock());
+
+    changeScene();
+    changeScene();
+    EXPECT_TRUE(skin.expired());
+    EXPECT_EQ(model.GetSkin(ModelDetail::High)->TriangleCount(), 24);
+    EXPECT_EQ(model.GetMesh(ModelDetail::Low), held);
+}
+
 TEST_F(ModelTest, MirroredBonesChangeSidesAndCarryTheirParts) {
     const Model model = Parse(R"(
         parts:

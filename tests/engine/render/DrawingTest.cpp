@@ -114,6 +114,44 @@ TEST_F(Drawing, APreviewIsDrawnUprightAndOnlyWhileShown) {
     EXPECT_THAT(Seen({-1.9f, 0}), Is(kBlue));
 }
 
+// A temporary texture is drawn anew whenever it is shown, so its target is given back while it is not.
+TEST_F(Drawing, APreviewGivesBackItsTargetWhileUnseenOrOff) {
+    camera->cullingMask = {};
+    auto& preview = Build("{use: Eye, Camera: {backgroundColor: [0, 1, 0]}}").RequireComponent<Camera>();
+    preview.targetTexture = RenderTexture::Temporary({32, 32});
+    bool shown = true;
+    Shared<Graphics>().overlay.Add(&preview, [&](DrawList& list) {
+        if (shown) list.AddRect({.texture = preview.targetTexture.get()}, {{0, 0}, {64, 64}});
+    });
+    const auto& card = preview.targetTexture->gpu.resource;
+    DrawFrame();
+    EXPECT_NE(card, nullptr);
+    shown = false;
+    DrawFrame();
+    EXPECT_EQ(card, nullptr);
+
+    shown = true;
+    EXPECT_THAT(Seen({0, 0}), Is(kGreen));
+    preview.SetEnabled(false);
+    EXPECT_EQ(card, nullptr);
+}
+
+// Once on the card, a painted texture holds no pixels; it paints them again only when they are asked for.
+TEST_F(Drawing, APaintedTextureIsPaintedOnceAndKeepsNoPixelsOnceUploaded) {
+    int paintings = 0;
+    const Texture painted({2, 2}, [&] {
+        ++paintings;
+        return Bitmap({2, 2}, kGreen);
+    });
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) { list.AddRect({&painted}, {{0, 0}, {64, 64}}); });
+    EXPECT_THAT(Seen({-1, -1}), Is(kGreen));
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_THAT(painted.Pixels().ColorAt(1, 1), Is(kGreen));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     Texture atlas(Bitmap({2, 2}, kRed), {TextureFilter::Nearest});
     Texture mask(Bitmap({2, 2}, Color::White()), {TextureFilter::Nearest});
