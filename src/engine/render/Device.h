@@ -31,7 +31,8 @@ public:
     void Cover(const RenderTexture& target, const View& view, const Material& material,
                const RenderTexture* source = nullptr);
 
-    Bitmap Read(const RenderTexture& texture);
+    // Each pixel is the mean of a square of `shrink` by `shrink`, as Bitmap::Shrunk makes it.
+    Bitmap Read(const RenderTexture& texture, int shrink = 1);
     // Copies the texture to the window, ready for its swap.
     void Present(const RenderTexture& texture);
     // Returns when all that was asked for has been drawn.

@@ -102,7 +102,7 @@ Bitmap Picture::Paint() const {
     const RenderTexture target(size * kSupersampling);
     const bool usual = std::exchange(device.multisampling, false);
     device.Draw(target, view, {clearColor, true}, items);
-    Bitmap bitmap = target.ReadPixels().Shrunk(kSupersampling);
+    Bitmap bitmap = target.ReadPixels(kSupersampling);
     if (outline > 0 || background.a > 0)
         bitmap = Outlined(Texture(std::move(bitmap)), outline, outlineColor, background);
     device.multisampling = usual;

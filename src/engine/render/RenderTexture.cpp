@@ -11,8 +11,8 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(Vec2i size) {
     return texture;
 }
 
-Bitmap RenderTexture::ReadPixels() const {
-    return Shared<Device>().Read(*this);
+Bitmap RenderTexture::ReadPixels(int shrink) const {
+    return Shared<Device>().Read(*this, shrink);
 }
 
 }  // namespace Engine

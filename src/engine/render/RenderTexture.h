@@ -14,7 +14,8 @@ public:
     explicit RenderTexture(Vec2i size) : Texture(size, nullptr) {}
 
     bool IsTemporary() const { return temporary; }
-    Bitmap ReadPixels() const;
+    // See Device::Read.
+    Bitmap ReadPixels(int shrink = 1) const;
     // Gives back the card's memory; it is clear again until something draws into it.
     void Release() const { gpu.resource.reset(); }
 

@@ -98,7 +98,7 @@ Bitmap PaintPicture(ETracks track, std::optional<ETrackVariation> variation) {
     const RenderTexture target(kSize * kSupersampling);
     Photograph(target, road, layout, static_cast<size_t>(shown), variation ? kTurnForPlan : 0);
     if (variation) DrawPlan(target, road);
-    return target.ReadPixels().Shrunk(kSupersampling);
+    return target.ReadPixels(kSupersampling);
 }
 
 std::shared_ptr<Texture> SupplyPicture(std::string_view name) {

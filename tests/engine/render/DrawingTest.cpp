@@ -136,6 +136,18 @@ TEST_F(Drawing, APreviewGivesBackItsTargetWhileUnseenOrOff) {
     EXPECT_EQ(card, nullptr);
 }
 
+// Read band by band, a shrunk picture is the same as the whole one shrunk, also where the sizes do not divide.
+TEST_F(Drawing, AShrunkReadingIsTheWholePictureShrunk) {
+    Build("{use: Square, position: [0.3, 0.2, 0], scale: [1.3, 0.7, 1]}");
+    Build("{use: Square, position: [-1.1, -0.6, 0], rotation: [0, 0, 30]}");
+    camera->targetTexture = std::make_shared<RenderTexture>(Vec2i(200, 131));
+    camera->Render();
+    const Bitmap whole = camera->targetTexture->ReadPixels().Shrunk(3);
+    const Bitmap shrunk = camera->targetTexture->ReadPixels(3);
+    ASSERT_EQ(shrunk.Size(), Vec2i(66, 43));
+    EXPECT_TRUE(std::ranges::equal(shrunk.Pixels(), whole.Pixels()));
+}
+
 // Once on the card, a painted texture holds no pixels; it paints them again only when they are asked for.
 TEST_F(Drawing, APaintedTextureIsPaintedOnceAndKeepsNoPixelsOnceUploaded) {
     int paintings = 0;

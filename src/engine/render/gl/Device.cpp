@@ -1,5 +1,7 @@
 #include "engine/render/Device.h"
 
+#include <malloc.h>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/Geometry.h"
@@ -262,8 +264,8 @@ void Device::Cover(const RenderTexture& target, const View& view, const Material
     backend->DrawMesh(item, source);
 }
 
-Bitmap Device::Read(const RenderTexture& texture) {
-    return backend->TargetOf(texture).Read();
+Bitmap Device::Read(const RenderTexture& texture, int shrink) {
+    return backend->TargetOf(texture).Read(shrink);
 }
 
 void Device::Present(const RenderTexture& texture) {

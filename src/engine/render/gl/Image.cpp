@@ -6,6 +6,7 @@ namespace {
 constexpr int kSamples = 4;
 constexpr int kTemporaryPixelsInSoftware = 1'500'000;
 constexpr int kTemporaryPixels = 6'000'000;
+constexpr int kShrunkRowsPerBand = 32;
 
 std::vector<Pixel> Premultiplied(std::span<const Pixel> source) {
     std::vector<Pixel> pixels(source.begin(), source.end());
@@ -80,6 +81,22 @@ Vec2i AffordableSize(const RenderTexture& texture, const Context& context) {
         size = glm::max(size / 2, 1);
     }
     return size;
+}
+
+// A band of rows from the top, in straight alpha.
+Bitmap ReadBand(Vec2i size, int top, int rows) {
+    Bitmap band({size.x, rows});
+    glReadPixels(0, size.y - top - rows, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.Pixels().data());
+    for (int y = 0; y < rows / 2; ++y) {
+        std::swap_ranges(&band.At(0, y), &band.At(0, y) + size.x, &band.At(0, rows - 1 - y));
+    }
+    for (Pixel& pixel : band.Pixels()) {
+        // Light that was added over nothing has no alpha of its own.
+        const int alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
+        if (alpha > 0 && alpha < 255) pixel = Pixel(glm::ivec3(pixel) * 255 / alpha, alpha);
+        pixel.a = alpha;
+    }
+    return band;
 }
 
 }  // namespace
@@ -157,20 +174,17 @@ void Target::BindForReading() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }
 
-Bitmap Target::Read() {
+Bitmap Target::Read(int shrink) {
     BindForReading();
-    Bitmap bitmap(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
-    for (int y = 0; y < size.y / 2; ++y) {
-        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+    if (shrink <= 1) return ReadBand(size, 0, size.y);
+    // Band by band, so that a large target never needs a copy of all its pixels.
+    const int bandRows = shrink * kShrunkRowsPerBand;
+    Bitmap shrunk(size / shrink);
+    for (int top = 0; top + shrink <= size.y; top += bandRows) {
+        const int rows = std::min(bandRows, size.y / shrink * shrink - top);
+        shrunk.Paste(ReadBand(size, top, rows).Shrunk(shrink), {0, top / shrink});
     }
-    for (Pixel& pixel : bitmap.Pixels()) {
-        // Light that was added over nothing has no alpha of its own.
-        const int alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
-        if (alpha > 0 && alpha < 255) pixel = Pixel(glm::ivec3(pixel) * 255 / alpha, alpha);
-        pixel.a = alpha;
-    }
-    return bitmap;
+    return shrunk;
 }
 
 }  // namespace Engine::Gl

@@ -33,7 +33,8 @@ public:
     // Brings the textures up to date with the samples. It may change the framebuffer that is bound.
     void Resolve();
     void BindForReading();
-    Bitmap Read();
+    // Each pixel the mean of a square of `shrink` by `shrink`.
+    Bitmap Read(int shrink);
 
 private:
     void AddSamples();
