@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+// Bytes: an allocation of this much or more is mapped on its own.
+constexpr int kOwnPagesFrom = 1 << 20;
+
 using TextureValue = std::shared_ptr<const Texture>;
 
 const Vec4 kWholeTexture{1, 1, 0, 0};
@@ -236,6 +239,11 @@ private:
 
 Device::Device() : backend(std::make_unique<Backend>(*this)) {
     multisampling = !backend->IsSoftware();
+#ifdef __GLIBC__
+    // Pictures, targets and meshes come and go by the megabyte. Each gets pages of its own, handed back when it goes,
+    // instead of leaving holes in the heap that later scenes only partly fill.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
 }
 
 Device::~Device() = default;
