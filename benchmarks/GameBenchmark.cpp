@@ -23,12 +23,10 @@ double StatusMegabytes(std::string_view field) {
     return kilobytes * 1024 / kMegabyte;
 }
 
-// Of this process, since the last call.
-double TakePeakMegabytes() {
-    const double peak = StatusMegabytes("VmHWM:");
+// From here on, the peak is that of what follows: what earlier cases held and freed is given back first.
+void ResetPeak() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    return peak;
 }
 
 void Report(benchmark::State& state, const DrawingMeter& meter) {
@@ -37,7 +35,7 @@ void Report(benchmark::State& state, const DrawingMeter& meter) {
     state.counters["p99_ms"] = report["frame_ms"]["p99"].get<double>();
     state.counters["triangles"] = report["triangles"].get<double>();
     state.counters["draw_calls"] = report["draw_calls"].get<double>();
-    state.counters["peak_MB"] = TakePeakMegabytes();
+    state.counters["peak_MB"] = StatusMegabytes("VmHWM:");
 }
 
 RaceOptions RaceOf(benchmark::State& state) {
@@ -70,6 +68,7 @@ void FirstFrame(benchmark::State& state) {
 void RaceFrames(benchmark::State& state) {
     constexpr int kDrawnFrames = 540, kFramesSkipped = 4;
     for (auto _ : state) {
+        ResetPeak();
         Driver driver(AsVeteran());
         DrawFrame(driver);
         const double loadSeconds = LaunchRace(driver, RaceOf(state));
@@ -97,6 +96,7 @@ void UndrawnRace(benchmark::State& state) {
 void MenuFrames(benchmark::State& state, const std::string& control) {
     constexpr int kOpeningFrames = 60, kDrawnFrames = 100;
     for (auto _ : state) {
+        ResetPeak();
         Driver driver(AsVeteran());
         GoHome(driver);
         DrawFrame(driver);
@@ -116,6 +116,7 @@ void MenuFrames(benchmark::State& state, const std::string& control) {
 void RevealFrames(benchmark::State& state, const std::vector<std::string>& controls) {
     constexpr int kDrawnFrames = 100, kFramesPerTap = 20;
     for (auto _ : state) {
+        ResetPeak();
         Driver driver(AsVeteran());
         GoHome(driver);
         // What the player saw before the last press has been drawn, as on a screen.
