@@ -60,8 +60,7 @@ void Collect(SceneObject& object, ShownElement element, std::vector<ShownElement
 }
 
 bool CoversScreen(const ShownElement& element) {
-    if (!element.graphic || element.opacity * element.color.a < 1 || element.shapedMask) return false;
-    if (element.graphic->SolidPart(element.area) != element.area) return false;
+    if (OpaquePart(element, element.area) != element.area) return false;
     // Half a pixel in, for rounding errors.
     const auto [min, max] = Edges{0.5f, 0.5f, 0.5f, 0.5f}.Inside(ScreenBox());
     return element.Contains(min) && element.Contains(max) && element.Contains({min.x, max.y}) &&
@@ -69,6 +68,11 @@ bool CoversScreen(const ShownElement& element) {
 }
 
 }  // namespace
+
+Rect OpaquePart(const ShownElement& element, Rect area) {
+    if (!element.graphic || element.opacity * element.color.a < 1 || element.shapedMask) return {};
+    return element.graphic->SolidPart(area);
+}
 
 Rect WorldBox(const SceneObject& object, Rect area) {
     const Bounds box = Bounds{Vec3(area.min, 0), Vec3(area.max, 0)}.Transformed(object.Pose().Matrix());

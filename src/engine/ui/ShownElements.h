@@ -46,6 +46,10 @@ std::vector<ShownElement> ShownOnScreen();
 // screen's edges: only the elements within it.
 std::vector<ShownElement> ShownWhenOpened(SceneObject& hidden);
 
+// The part of `area`, in the element's space, that nothing beneath the element shows through: empty where it is
+// see-through.
+Rect OpaquePart(const ShownElement& element, Rect area);
+
 // The box around an object's area, in the world's xy plane.
 Rect WorldBox(const SceneObject& object, Rect area);
 

@@ -18,10 +18,9 @@ constexpr float kOverhang = 16;
 // The solid middle of an element that nothing below it shows through.
 struct Cover {
     static std::optional<Cover> Of(const ShownElement& element) {
-        if (!element.graphic || element.opacity * element.color.a < 1 || element.shapedMask) return std::nullopt;
         Rect pressed = element.area;
         pressed.max.y -= element.ownSink;
-        const Rect solid = element.graphic->SolidPart(pressed);
+        const Rect solid = OpaquePart(element, pressed);
         if (solid.IsEmpty()) return std::nullopt;
         const Mat4 worldToArea =
             glm::translate(Mat4(1), {0, element.sink, 0}) * glm::inverse(element.object->Pose().Matrix());
