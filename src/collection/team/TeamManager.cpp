@@ -104,8 +104,10 @@ void TeamManager::Describe(Schema<TeamManager>& schema) {
         .Required("accelerationPointsBar", &TeamManager::accelerationPointsBar)
         .Required("handlingPointsBar", &TeamManager::handlingPointsBar)
         .Required("selectButton", &TeamManager::selectButton)
-        .Required("upgradeButton", &TeamManager::upgradeButton)
-        .Required("unlockButton", &TeamManager::unlockButton)
+        .Required("improveButton", &TeamManager::improveButton)
+        .Required("cardsUnlockButton", &TeamManager::cardsUnlockButton)
+        .Field("upgradeButton", &TeamManager::upgradeButton)
+        .Field("unlockButton", &TeamManager::unlockButton)
         .Required("buyButton", &TeamManager::buyButton)
         .Required("buyButtonText", &TeamManager::buyButtonText)
         .Required("cardsView", &TeamManager::cardsView);
@@ -228,10 +230,13 @@ void TeamManager::ShowActions(bool isOwned) {
     customizeKartButton->SetActive(isOwned && shown.Kind() != CardType::Character);
     tradeCardsButton->Object().SetActive(isOwned && canHaveCards);
     tradeCardsButton->SetInteractable(cards > 0);
-    upgradeButton->Object().SetActive(isOwned && canHaveCards);
-    upgradeButton->SetInteractable(FindCard(inventory, shown));
-    unlockButton->Object().SetActive(!isOwned);
-    unlockButton->SetInteractable(cards >= kCardsPerStep);
+    improveButton->Object().SetActive(isOwned && canHaveCards);
+    improveButton->SetInteractable(FindCard(inventory, shown));
+    cardsUnlockButton->Object().SetActive(!isOwned);
+    cardsUnlockButton->SetInteractable(cards >= kCardsPerStep);
+    for (const Ref<Button>& hidden : {upgradeButton, unlockButton}) {
+        if (hidden) hidden->Object().SetActive(false);
+    }
 
     selectButton->Object().SetActive(isOwned);
     selectButton->SetInteractable(shown != Equipped(shown.Kind()));

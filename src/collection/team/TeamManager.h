@@ -69,7 +69,11 @@ private:
     Ref<Image> velocityPointsBar, accelerationPointsBar, handlingPointsBar;
     Ref<SceneObject> powerup, customizeButton, customizeKartButton, topBar, homeView;
     Ref<SelectedButton> selectButton;
-    Ref<Button> tradeCardsButton, upgradeButton, unlockButton, buyButton;
+    Ref<Button> tradeCardsButton, buyButton;
+    // Upgrading and unlocking with cards are offered by the content's own controls, wired to UpgradeCard and
+    // UnlockCard; the screen's upgrade and unlock buttons, where a layout has them, stay hidden.
+    Ref<Button> improveButton, cardsUnlockButton;
+    Ref<Button> upgradeButton, unlockButton;
     Ref<RawImage> avatarRawImage;
     Ref<CardsView> cardsView;
 
