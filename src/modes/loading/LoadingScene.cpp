@@ -43,6 +43,7 @@ Routine LoadingScene::LoadTrackAsync() {
         bar->SetFillAmount(1);
         co_await Seconds(kPauseSeconds);
         bar->SetAlpha(1);
+        bar->SetFillAmount(0);
     }
     const TrackData* trackResults = TrackData::Find();
     co_await ShowProgress(Scenes::LoadAsync(trackResults ? trackResults->sceneToLoad : kMainMenuScene));
