@@ -61,6 +61,8 @@ void PanelBase::Hide(float delay) {
 
 Routine PanelBase::ShowAfter(float delay) {
     co_await RealSeconds(delay);
+    // A hide that began while this show waited has been overtaken: the panel is up again, and a hide must reach it.
+    visible = true;
     if (freezeTime) Freeze();
     OnBeginShow();
     RunTween(0, 1, &PanelBase::EndShowTweenDelegate);

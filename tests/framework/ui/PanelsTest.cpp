@@ -82,7 +82,11 @@ TEST_F(Panels, AShowWinsOverAHideAtAnyMoment) {
         for (const CanvasGroup* group : All<CanvasGroup>(canvas)) {
             EXPECT_TRUE(group->Object().IsActive() && group->alpha == 1) << frames;
         }
+        EXPECT_TRUE(tweened.IsVisible()) << frames;
     }
+    tweened.Hide();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tweened.Object().IsActive());
     animated.Hide();
     EXPECT_TRUE(animated.IsVisible());
     RunSeconds(0.5f);
