@@ -19,8 +19,8 @@ void VariableField::SetVariable(Variable& shown) {
 
 void VariableField::UpdateInfo() {
     nameLabel->SetText(variable->name);
-    UIEventSyncExtensions::SetValue(*valueInputField,
-                                    variable->IsNumber() ? variable->ToText() : variable->stringValue);
+    // As the tuning set writes it: a switch reads "True" or "False", not the empty text it keeps.
+    UIEventSyncExtensions::SetValue(*valueInputField, variable->ToText());
     valueSlider->Object().SetActive(variable->IsNumber());
     valueInputField->SetInteractable(variable->IsNumber());
     if (!variable->IsNumber()) return;

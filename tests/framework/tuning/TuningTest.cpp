@@ -48,6 +48,8 @@ TEST_F(Tuning, ASetReadsBackAndStopsAtItsFirstBadLine) {
 
 TEST_F(Tuning, ARowTruncatesIntegersAndKeepsItsValueOnBadInput) {
     OpenPanel();
+    EXPECT_EQ(Get<VariableField>("Fog").valueInputField->GetText(), "True");
+    EXPECT_EQ(Get<VariableField>("Motto").valueInputField->GetText(), "fast, then faster");
     auto& row = Get<VariableField>("Laps");
     row.valueSlider->SetValue(7.7f);
     EXPECT_EQ(row.valueInputField->GetText(), "7");
