@@ -15,13 +15,10 @@ public:
     void OnDisable() override;
 
     void SetFloat(std::string_view parameter, float value);
-    void SetInteger(std::string_view parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value); }
     // A trigger reads as true until a transition takes it.
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
-    void ResetTrigger(std::string_view parameter) { SetBool(parameter, false); }
     float GetFloat(std::string_view parameter) const;
-    int GetInteger(std::string_view parameter) const { return RoundToInt(GetFloat(parameter)); }
     bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
     bool HasParameter(std::string_view parameter) const { return controller->FindParameter(parameter) >= 0; }
 

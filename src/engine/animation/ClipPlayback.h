@@ -16,8 +16,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Seconds since the playing clip began.
-    float ClipTime() const { return current.time; }
     // Moves time on and poses the objects at once, as frames would.
     void Advance(float seconds);
 

@@ -33,11 +33,6 @@ public:
         return range[Int(0, static_cast<int>(std::size(range)))];
     }
 
-    template <class Range>
-    void Shuffle(Range& range) {
-        for (int i = static_cast<int>(std::size(range)) - 1; i > 0; --i) std::swap(range[i], range[Int(0, i + 1)]);
-    }
-
 private:
     uint64_t state;
 };

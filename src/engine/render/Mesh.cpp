@@ -69,17 +69,6 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
     ++revision;
 }
 
-void Mesh::RecalculateNormals() {
-    normals.assign(positions.size(), Vec3(0));
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        const Vec3 areaNormal = Cross(positions[b] - positions[a], positions[c] - positions[a]);
-        for (uint32_t corner : {a, b, c}) normals[corner] += areaNormal;
-    }
-    // Not Normalized(): the triangles of a small part have less area than its threshold.
-    for (Vec3& normal : normals) normal = LengthSquared(normal) > 0 ? glm::normalize(normal) : kUp;
-}
-
 void Mesh::Clear() {
     positions.clear();
     normals.clear();

@@ -42,8 +42,6 @@ public:
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     // Adds a moved and tinted copy of another mesh; a mirroring matrix keeps the faces outward.
     void Append(const Mesh& other, const Mat4& matrix = Mat4(1), Color tint = {});
-    // Smooth across the triangles that share a vertex.
-    void RecalculateNormals();
     void Clear();
     // Measures the bounds and has the mesh uploaded again when it is next drawn.
     void Changed();

@@ -97,10 +97,6 @@ const SceneObject& SceneObject::Container() const {
     return parent ? parent->Container() : *this;
 }
 
-const std::string& SceneObject::SceneName() const {
-    return Container().name;
-}
-
 bool SceneObject::IsTemplate() const {
     return &Container() == &Shared<World>().Templates();
 }

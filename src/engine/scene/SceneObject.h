@@ -71,7 +71,6 @@ public:
     // The first of that name at any depth, active or not.
     SceneObject* FindDescendant(std::string_view descendantName) const;
 
-    const std::string& SceneName() const;
     bool IsTemplate() const;
     // Moves it to the top of the scene that no load replaces.
     void KeepAcrossScenes();

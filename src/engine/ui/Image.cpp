@@ -36,10 +36,6 @@ void Image::Describe(Schema<Image>& schema) {
         .Field("greyscale", &Image::greyscale);
 }
 
-void Image::SetNativeSize() {
-    if (sprite) Frame().SetSize(sprite->Size());
-}
-
 void Image::Paint(Brush& brush, const Look& look) {
     if (greyscale) brush.style.effect = DrawEffect::Greyscale;
     if (fillAmount <= 0) return;

@@ -19,8 +19,6 @@ public:
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
-    // Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }

@@ -36,9 +36,6 @@ public:
 
     Anchors GetAnchors() const;
     void SetAnchors(Anchors value) { anchors = value; }
-    void SetPivot(Vec2 value) { pivot = value; }
-    const Edges& Margin() const { return margin; }
-    void SetMargin(Edges value) { margin = value; }
     bool Stretches(int axis) const { return GetAnchors().min[axis] != GetAnchors().max[axis]; }
 
     // How much larger it is than the box between its anchors: simply its size, unless it stretches.

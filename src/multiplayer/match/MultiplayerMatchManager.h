@@ -25,7 +25,6 @@ public:
     // In seconds, down to 0.
     float RemainingTIme() const { return _remainingTime; }
     float ArenaRadius() const { return _arenaRadius; }
-    float MaxArenaSize() const { return maxArenaSize; }
     // On the shared clock.
     double StartTime() const;
 

@@ -23,7 +23,6 @@ public:
     void Stop() { boostAnimationCurve.FadeOut(Time::Now(), easeOut); }
 
     // The kart's top speed without a boost.
-    float MaxSpeed() const { return maxSpeed; }
     void SetMaxSpeed(float value) { maxSpeed = value; }
 
 private:

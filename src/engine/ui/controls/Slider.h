@@ -17,7 +17,6 @@ public:
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
-    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     // Brings the value inside, without notifying.
     void SetRange(float min, float max);
