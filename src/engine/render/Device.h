@@ -37,6 +37,9 @@ public:
     void Present(const RenderTexture& texture);
     // Returns when all that was asked for has been drawn.
     void Finish();
+    // Ends a period of drawing, and takes off the card the textures that nothing drew in the last `periods` of them.
+    // One that is drawn again is uploaded again, and painted anew if it had let go of its pixels.
+    void DropTexturesUndrawnFor(int periods);
 
     // It starts on, except where the rasteriser is software.
     bool multisampling = false;

@@ -5,8 +5,24 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine {
+
+namespace {
+
+// A texture leaves the card once this many scenes in a row have not drawn it, so that the textures of every track,
+// item and card ever shown do not pile up there. The way from the menu to a race and back passes through a loading
+// scene each way; the menu's pictures, some of them photographs of tracks, are costly to paint again.
+constexpr int kScenesThatKeepATexture = 4;
+
+}  // namespace
+
+Graphics::Graphics() {
+    Scenes::Loaded().Add(this, [](const std::string&) {
+        if (Device* device = FindShared<Device>()) device->DropTexturesUndrawnFor(kScenesThatKeepATexture);
+    });
+}
 
 void Graphics::ShowIn(Window& target) {
     window = &target;

@@ -13,6 +13,8 @@ class Window;
 
 class Graphics : public FrameSystem {
 public:
+    Graphics();
+
     // From now on the screen has the window's size, and drawn frames appear in it. It must outlast the run.
     void ShowIn(Window& target);
     // Draws the scene as it stands, with the smooth edges that a graphics card would give it.

@@ -164,6 +164,44 @@ TEST_F(Drawing, APaintedTextureIsPaintedOnceAndKeepsNoPixelsOnceUploaded) {
     EXPECT_EQ(paintings, 2);
 }
 
+// A texture stays on the card until four scenes in a row have not drawn it; then it goes, and is painted again when
+// it shows.
+TEST_F(Drawing, ATextureLeavesTheCardOnceFourScenesInARowHaveNotDrawnIt) {
+    Resources::Provide("Next.scene.yaml", "children: []");
+    int paintings = 0;
+    const Texture painted({2, 2}, [&] {
+        ++paintings;
+        return Bitmap({2, 2}, kGreen);
+    });
+    const Texture everywhere(Bitmap({2, 2}, kRed));
+    bool showPainted = true;
+    const Referable overlayOwner;
+    Shared<Graphics>().overlay.Add(&overlayOwner, [&](DrawList& list) {
+        if (showPainted) list.AddRect({&painted}, {{0, 0}, {64, 32}});
+        list.AddRect({&everywhere}, {{0, 32}, {64, 64}});
+    });
+    const auto screenAt = [](int y) { return Shared<Graphics>().Screenshot().ColorAt(32, y); };
+    const auto changeScene = [this] {
+        Scenes::Load("Next");
+        DrawFrame();
+    };
+
+    EXPECT_THAT(screenAt(48), Is(kGreen));
+    showPainted = false;
+    for (int scene = 0; scene < 4; ++scene) changeScene();
+    EXPECT_NE(painted.gpu.resource, nullptr);
+
+    changeScene();
+    EXPECT_EQ(painted.gpu.resource, nullptr);
+    EXPECT_NE(everywhere.gpu.resource, nullptr);
+    EXPECT_EQ(paintings, 1);
+
+    showPainted = true;
+    EXPECT_THAT(screenAt(48), Is(kGreen));
+    EXPECT_THAT(screenAt(16), Is(kRed));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     Texture atlas(Bitmap({2, 2}, kRed), {TextureFilter::Nearest});
     Texture mask(Bitmap({2, 2}, Color::White()), {TextureFilter::Nearest});

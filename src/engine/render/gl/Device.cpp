@@ -83,7 +83,7 @@ public:
         if (const RenderTexture* target = AsTarget(texture)) {
             TargetOf(*target).Resolve();
         } else if (texture) {
-            Gl::Resident<Gl::Image>(texture->gpu, context, *texture);
+            ImageOf(*texture);
         }
     }
 
@@ -155,7 +155,22 @@ public:
 
     const Mesh& Covering() const { return covering; }
 
+    void DropTexturesUndrawnFor(int periods) {
+        std::vector<const Texture*> undrawn;
+        for (const Gl::Image* image : context->images) {
+            if (image->lastDrawn <= period - periods) undrawn.push_back(&image->Source());
+        }
+        for (const Texture* texture : undrawn) texture->gpu.resource.reset();
+        ++period;
+    }
+
 private:
+    Gl::Image& ImageOf(const Texture& texture) {
+        Gl::Image& image = Gl::Resident<Gl::Image>(texture.gpu, context, texture);
+        image.lastDrawn = period;
+        return image;
+    }
+
     Gl::Program* Use(const Shader& shader, Gl::Features features) {
         auto& programs = Gl::Resident<Gl::ProgramSet>(shader.gpu, context).programs;
         Gl::Program& program = programs.try_emplace(features, context, shader, features).first->second;
@@ -207,7 +222,7 @@ private:
             glBindTexture(GL_TEXTURE_2D, TargetOf(*target).ColorName());
         } else {
             if (!texture) texture = &white;
-            Gl::Resident<Gl::Image>(texture->gpu, context, *texture).Bind(*texture);
+            ImageOf(*texture).Bind(*texture);
         }
     }
 
@@ -235,6 +250,8 @@ private:
     Texture white{Bitmap({1, 1}, Color::White())};
     const View* view = nullptr;
     int viewNumber = 0;
+    // The periods of drawing that DropTexturesUndrawnFor has ended.
+    int period = 0;
 };
 
 Device::Device() : backend(std::make_unique<Backend>(*this)) {
@@ -270,6 +287,10 @@ void Device::Cover(const RenderTexture& target, const View& view, const Material
     backend->Prepare(source);
     backend->Begin(target, view, {});
     backend->DrawMesh(item, source);
+}
+
+void Device::DropTexturesUndrawnFor(int periods) {
+    backend->DropTexturesUndrawnFor(periods);
 }
 
 Bitmap Device::Read(const RenderTexture& texture, int shrink) {

@@ -4,14 +4,20 @@
 
 #include <GLES3/gl3.h>
 
+#include <unordered_set>
+
 #include "engine/render/GpuCopy.h"
 
 namespace Engine::Gl {
+
+class Image;
 
 struct Context {
     // A rasteriser that runs on the processor, where every pixel counts.
     bool software = false;
     int maxTextureSize = 0;
+    // The pictures uploaded to it: each adds itself, and takes itself out when it goes.
+    mutable std::unordered_set<Image*> images;
 };
 
 class GpuObject : public GpuCopy::Resource {
@@ -21,6 +27,10 @@ public:
     GpuObject& operator=(const GpuObject&) = delete;
 
     bool IsAlive() const { return !context.expired(); }
+
+protected:
+    // Nothing once the context has gone.
+    std::shared_ptr<const Context> LiveContext() const { return context.lock(); }
 
 private:
     std::weak_ptr<const Context> context;

@@ -101,16 +101,21 @@ Bitmap ReadBand(Vec2i size, int top, int rows) {
 
 }  // namespace
 
-Image::Image(const std::shared_ptr<const Context>& context, const Texture& texture) : GpuObject(context) {
+Image::Image(const std::shared_ptr<const Context>& context, const Texture& texture)
+    : GpuObject(context), source(texture) {
     const Bitmap& bitmap = texture.Pixels();
     name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
     texture.TakeChangedRows();
     Upload(bitmap, {0, bitmap.Height()}, texture.GetSampling());
     texture.ReleasePixels();
+    context->images.insert(this);
 }
 
 Image::~Image() {
-    if (IsAlive()) glDeleteTextures(1, &name);
+    const std::shared_ptr<const Context> context = LiveContext();
+    if (!context) return;
+    context->images.erase(this);
+    glDeleteTextures(1, &name);
 }
 
 void Image::Bind(const Texture& texture) {

@@ -15,7 +15,12 @@ public:
     // To the active texture unit, with the rows that have changed.
     void Bind(const Texture& texture);
 
+    // The texture whose copy this is, and the period of drawing (the device counts them) in which it was last drawn.
+    const Texture& Source() const { return source; }
+    int lastDrawn = 0;
+
 private:
+    const Texture& source;
     GLuint name = 0;
 };
 
