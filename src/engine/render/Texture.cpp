@@ -1,6 +1,12 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
+namespace {
+
+// Beyond this many, the changed boxes are taken as the one that holds them all.
+constexpr size_t kMostChangedBoxes = 32;
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling)
     : size(bitmap.Size()), sampling(sampling), bitmap(std::move(bitmap)) {}
@@ -19,12 +25,18 @@ const Bitmap& Texture::Pixels() const {
     return bitmap;
 }
 
+std::shared_ptr<Texture> Texture::Sheet(Vec2i size, Sampling sampling) {
+    auto sheet = std::make_shared<Texture>(Bitmap(size), sampling);
+    sheet->blank = true;
+    return sheet;
+}
+
 Bitmap Texture::CopyPixels() const {
     return painter && !painted ? painter() : bitmap;
 }
 
 void Texture::ReleasePixels() const {
-    if (!painter || changedRows.x != changedRows.y) return;
+    if (!painter || !changed.empty()) return;
     bitmap = {};
     painted = false;
 }
@@ -34,15 +46,20 @@ void Texture::SetPixels(Bitmap pixels) {
     if (pixels.Size() != size) gpu.resource.reset();
     bitmap = std::move(pixels);
     size = bitmap.Size();
-    changedRows = {0, size.y};
+    changed = {{{0, 0}, size}};
 }
 
 void Texture::Paste(const Bitmap& source, Vec2i corner) {
     Pixels();
     bitmap.Paste(source, corner);
-    const Vec2i rows = glm::clamp(Vec2i(corner.y, corner.y + source.Height()), 0, bitmap.Height());
-    const bool first = changedRows.x == changedRows.y;
-    changedRows = first ? rows : Vec2i(std::min(changedRows.x, rows.x), std::max(changedRows.y, rows.y));
+    const PixelBox box{glm::clamp(corner, Vec2i(0), bitmap.Size()),
+                       glm::clamp(corner + source.Size(), Vec2i(0), bitmap.Size())};
+    if (box.IsEmpty()) return;
+    changed.push_back(box);
+    if (changed.size() <= kMostChangedBoxes) return;
+    PixelBox all = box;
+    for (const PixelBox& each : changed) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
+    changed = {all};
 }
 
 }  // namespace Engine

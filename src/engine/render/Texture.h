@@ -19,6 +19,13 @@ struct Sampling {
     TextureWrap wrap = TextureWrap::Clamp;
 };
 
+// Pixels from `min` up to `max`.
+struct PixelBox {
+    Vec2i min, max;
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+};
+
 class Texture {
 public:
     using Painter = std::function<Bitmap()>;
@@ -33,6 +40,8 @@ public:
     // `size` is what layouts go by; the painter may give more pixels or fewer.
     Texture(Vec2i size, Painter painter, Sampling sampling = {});
     virtual ~Texture() = default;
+    // A clear sheet that pictures are pasted on. Only what is pasted is ever drawn, so only that is uploaded.
+    static std::shared_ptr<Texture> Sheet(Vec2i size, Sampling sampling = {});
 
     Vec2i Size() const { return size; }
     Sampling GetSampling() const { return sampling; }
@@ -41,12 +50,14 @@ public:
     Bitmap CopyPixels() const;
 
     void SetPixels(Bitmap pixels);
-    // Only the rows that change are uploaded again.
+    // Only what changes is uploaded again; of a texture with mipmaps, that is all of it.
     void Paste(const Bitmap& source, Vec2i corner);
 
-    // For the backend: the rows from x up to y that changed since the last call.
-    Vec2i TakeChangedRows() const { return std::exchange(changedRows, {}); }
-    // For the backend, once all rows are uploaded: a texture that can paint its pixels again lets go of them.
+    // For the backend: the boxes that changed since the last call.
+    std::vector<PixelBox> TakeChangedBoxes() const { return std::exchange(changed, {}); }
+    // For the backend, as it first uploads it: whether it is a sheet, which needs no more than its changed boxes.
+    bool TakeBlank() const { return std::exchange(blank, false); }
+    // For the backend, once all is uploaded: a texture that can paint its pixels again lets go of them.
     void ReleasePixels() const;
 
     GpuCopy gpu;
@@ -57,7 +68,8 @@ private:
     Painter painter;
     mutable Bitmap bitmap;
     mutable bool painted = false;
-    mutable Vec2i changedRows;
+    mutable bool blank = false;
+    mutable std::vector<PixelBox> changed;
 };
 
 }  // namespace Engine

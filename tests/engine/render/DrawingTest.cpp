@@ -216,6 +216,21 @@ TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     EXPECT_THAT(Seen({1, 1}), Is(kBlue));
 }
 
+// What is pasted on a sheet is uploaded by itself, wherever it lies, and so is what many pastes change.
+TEST_F(Drawing, ASheetShowsAllThatIsPastedOnIt) {
+    const auto sheet = Texture::Sheet({2, 2}, {TextureFilter::Nearest});
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) {
+        list.AddRect({.texture = sheet.get()}, {{0, 0}, {64, 64}});
+    });
+    sheet->Paste(Bitmap({1, 1}, kGreen), {0, 1});
+    sheet->Paste(Bitmap({1, 1}, kRed), {1, 0});
+    EXPECT_THAT(Seen({-1, -1}), Is(kGreen));
+    EXPECT_THAT(Seen({1, 1}), Is(kRed));
+    for (int i = 0; i < 40; ++i) sheet->Paste(Bitmap({1, 1}, i % 2 ? kRed : kGreen), i % 2 ? Vec2i(0, 1) : Vec2i(1, 0));
+    EXPECT_THAT(Seen({-1, -1}), Is(kRed));
+    EXPECT_THAT(Seen({1, 1}), Is(kGreen));
+}
+
 // Drawn at a quarter of its size, a picture of thin stripes shows their mean, and follows a change.
 TEST_F(Drawing, ASmallerLevelShowsTheMeanOfThePicture) {
     Bitmap stripes({256, 256});

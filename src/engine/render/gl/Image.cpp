@@ -8,10 +8,8 @@ constexpr int kTemporaryPixelsInSoftware = 1'500'000;
 constexpr int kTemporaryPixels = 6'000'000;
 constexpr int kShrunkRowsPerBand = 32;
 
-std::vector<Pixel> Premultiplied(std::span<const Pixel> source) {
-    std::vector<Pixel> pixels(source.begin(), source.end());
-    for (Pixel& pixel : pixels) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
-    return pixels;
+void AddPremultiplied(std::span<const Pixel> source, std::vector<Pixel>& pixels) {
+    for (const Pixel& pixel : source) pixels.emplace_back((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
 }
 
 int LevelCount(Vec2i size, Sampling sampling) {
@@ -40,21 +38,24 @@ std::vector<Pixel> Halved(std::span<const Pixel> pixels, Vec2i size, Vec2i half)
     return small;
 }
 
-// Rows from x up to y. The smaller levels are made here and not by the driver, which in software first builds a
-// program for the work; each is made again from all the rows.
-void Upload(const Bitmap& bitmap, Vec2i rows, Sampling sampling) {
+// The smaller levels are made here and not by the driver, which in software first builds a program for the work;
+// each is made again from all the pixels.
+void Upload(const Bitmap& bitmap, PixelBox box, Sampling sampling) {
     const int levels = bitmap.IsEmpty() ? 1 : LevelCount(bitmap.Size(), sampling);
-    if (levels > 1) rows = {0, bitmap.Height()};
-    const auto source = bitmap.Pixels().subspan(rows.x * bitmap.Width(), (rows.y - rows.x) * bitmap.Width());
-    std::vector<Pixel> pixels = Premultiplied(source);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, bitmap.Width(), rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    Vec2i size = bitmap.Size();
+    if (levels > 1) box = {{0, 0}, bitmap.Size()};
+    if (box.IsEmpty()) return;
+    const Vec2i size = box.max - box.min;
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<size_t>(size.x) * size.y);
+    for (int y = box.min.y; y < box.max.y; ++y)
+        AddPremultiplied(bitmap.Pixels().subspan(y * bitmap.Width() + box.min.x, size.x), pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, box.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Vec2i levelSize = size;
     for (int level = 1; level < levels; ++level) {
-        const Vec2i half = glm::max(size / 2, 1);
-        pixels = Halved(pixels, size, half);
-        size = half;
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const Vec2i half = glm::max(levelSize / 2, 1);
+        pixels = Halved(pixels, levelSize, half);
+        levelSize = half;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.x, half.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
 }
 
@@ -105,8 +106,12 @@ Image::Image(const std::shared_ptr<const Context>& context, const Texture& textu
     : GpuObject(context), source(texture) {
     const Bitmap& bitmap = texture.Pixels();
     name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
-    texture.TakeChangedRows();
-    Upload(bitmap, {0, bitmap.Height()}, texture.GetSampling());
+    const std::vector<PixelBox> changed = texture.TakeChangedBoxes();
+    if (texture.TakeBlank()) {
+        for (const PixelBox& box : changed) Upload(bitmap, box, texture.GetSampling());
+    } else {
+        Upload(bitmap, {{0, 0}, bitmap.Size()}, texture.GetSampling());
+    }
     texture.ReleasePixels();
     context->images.insert(this);
 }
@@ -120,9 +125,11 @@ Image::~Image() {
 
 void Image::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
-    const Vec2i rows = texture.TakeChangedRows();
-    if (rows.x == rows.y) return;
-    Upload(texture.Pixels(), rows, texture.GetSampling());
+    std::vector<PixelBox> changed = texture.TakeChangedBoxes();
+    if (changed.empty()) return;
+    // Each level of a texture with mipmaps is made again from all of it.
+    if (LevelCount(texture.Size(), texture.GetSampling()) > 1) changed = {{{0, 0}, texture.Size()}};
+    for (const PixelBox& box : changed) Upload(texture.Pixels(), box, texture.GetSampling());
     texture.ReleasePixels();
 }
 

@@ -143,7 +143,7 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
     const int top = shelves.empty() ? kPageSize.y : shelves.back().next.y + shelves.back().height;
     if (top + height <= kPageSize.y) return shelves.emplace_back(Shelf{shelves.back().page, {0, top}, height});
 
-    textures.push_back(std::make_shared<Texture>(Bitmap(kPageSize)));
+    textures.push_back(Texture::Sheet(kPageSize));
     return shelves.emplace_back(Shelf{textures.back().get(), {0, 0}, height});
 }
 
