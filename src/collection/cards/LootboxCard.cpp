@@ -23,6 +23,9 @@ void LootboxCard::SetupCard(TeamPart part, int owned) {
     cardsOwned->SetText(HoldingText(owned));
     progress->SetFillAmount(static_cast<float>(owned) / kCardsPerStep);
     upgradeAvailableBanner->SetActive(owned >= kCardsPerStep);
+}
+
+void LootboxCard::FlyIn() {
     UIAnimation& flight = displayContainer->RequireComponent<UIAnimation>();
     flight.Initialize();
     flight.Animate(false);

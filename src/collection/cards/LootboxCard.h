@@ -9,8 +9,9 @@ class LootboxCard : public Component {
 public:
     static void Describe(Schema<LootboxCard>& schema);
 
-    // It flies in.
     void SetupCard(TeamPart part, int owned);
+    // It comes out, flying in.
+    void FlyIn();
     // Makes room for the next: it shrinks, and glides to that anchored position.
     void PutAside(Vec2 position);
 

@@ -39,15 +39,12 @@ void LootboxView::OnStart() {
 
 void LootboxView::InitializeLootbox() {
     cardsToSpawn.clear();
+    madeCards.clear();
     indexToSpawn = 0;
     while (!spawnedCardsContainer->Children().empty()) DestroyNow(spawnedCardsContainer->Children().back());
 }
 
-void LootboxView::Play(PackType packType) {
-    EventManager::TriggerEvent(EZurazUdezEvent::LoadingScreen, false);
-    StopAllRoutines();
-    locked = false;
-    indexToSpawn = 0;
+void LootboxView::Prepare(PackType packType) {
     if (const auto look = std::ranges::find(packsInfo, packType, &PackInfo::type); look != packsInfo.end()) {
         cardPack->SetSprite(look->packSprite);
         cardPackCut->SetSprite(look->packSprite);
@@ -55,6 +52,15 @@ void LootboxView::Play(PackType packType) {
     // Its light, its glow and its pack are large drawings, which are painted side by side rather than one after the
     // other; the pack, which falls into sight, and the torn one need not be ready in the first frame.
     Shared<CanvasPainter>().Prepaint(*root);
+}
+
+void LootboxView::Play(PackType packType) {
+    EventManager::TriggerEvent(EZurazUdezEvent::LoadingScreen, false);
+    StopAllRoutines();
+    locked = false;
+    indexToSpawn = 0;
+    Prepare(packType);
+    StartRoutine(MakeCards());
     ShowWhatIsLeft();
     continueButton->SetActive(IsEmptied());
     root->SetActive(true);
@@ -72,6 +78,21 @@ void LootboxView::OpenPack() {
         StartRoutine(LockForSeconds(kSecondsBetweenCards));
         continueButton->SetActive(IsEmptied());
     }
+}
+
+Routine LootboxView::MakeCards() {
+    while (madeCards.size() < cardsToSpawn.size()) {
+        Shared<CanvasPainter>().Prepaint(MakeCard(madeCards.size()).Object());
+        co_await NextFrame();
+    }
+}
+
+LootboxCard& LootboxView::MakeCard(size_t index) {
+    LootboxCard& card = Instantiate(*cardPrefab, spawnedCardsContainer);
+    card.Object().SetActive(false);
+    card.SetupCard(cardsToSpawn[index].part, cardsToSpawn[index].cardsOwned);
+    madeCards.emplace_back(&card);
+    return card;
 }
 
 Routine LootboxView::InitialLock() {
@@ -95,9 +116,10 @@ void LootboxView::RevealNext() {
         const float fromMiddle = static_cast<float>(indexToSpawn) - (places + 1) / 2;
         newestCard->PutAside(shelf + Vec2(fromMiddle * std::min(shelfStep, shelfWidth / places), 0));
     }
-    const CardInfo& next = cardsToSpawn[indexToSpawn++];
-    newestCard = &Instantiate(*cardPrefab, spawnedCardsContainer);
-    newestCard->SetupCard(next.part, next.cardsOwned);
+    while (madeCards.size() <= indexToSpawn) MakeCard(madeCards.size());
+    newestCard = madeCards[indexToSpawn++];
+    newestCard->Object().SetActive(true);
+    newestCard->FlyIn();
     AudioManager::Instance()->Play2DClip(showCard);
     ShowWhatIsLeft();
 }

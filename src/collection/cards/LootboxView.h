@@ -16,6 +16,8 @@ public:
 
     void InitializeLootbox();
     void AddCardToSpawn(int ownedCardsDisplay, TeamPart part) { cardsToSpawn.push_back({ownedCardsDisplay, part}); }
+    // Has the pack's look painted ahead, as while its reveal is on the way.
+    void Prepare(PackType packType);
     void Play(PackType packType);
     // One tap.
     void OpenPack();
@@ -38,6 +40,9 @@ private:
 
     void OnStart() override;
 
+    // The cards are made one a frame while the pack drops, and painted ahead, so that none comes out slowly.
+    Routine MakeCards();
+    LootboxCard& MakeCard(size_t index);
     Routine InitialLock();
     Routine LockForSeconds(float seconds);
     void RevealNext();
@@ -59,6 +64,8 @@ private:
     PackType tp = PackType::LevelUp;
 
     std::vector<CardInfo> cardsToSpawn;
+    // Hidden until they come out, in the order of `cardsToSpawn`.
+    std::vector<Ref<LootboxCard>> madeCards;
     size_t indexToSpawn = 0;
     bool locked = false;
 };

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class RenderTexture;
+class Texture;
 
 struct Clearing {
     std::optional<Color> color;
@@ -31,6 +32,8 @@ public:
     void Cover(const RenderTexture& target, const View& view, const Material& material,
                const RenderTexture* source = nullptr);
 
+    // Puts the texture on the card now, rather than when it is first drawn.
+    void Upload(const Texture& texture);
     // Each pixel is the mean of a square of `shrink` by `shrink`, as Bitmap::Shrunk makes it.
     Bitmap Read(const RenderTexture& texture, int shrink = 1);
     // Copies the texture to the window, ready for its swap.

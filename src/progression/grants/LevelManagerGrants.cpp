@@ -74,6 +74,7 @@ Routine LevelManager::RevealGrant(PackType look, float delay) {
     std::vector<Card> cards = RequireComponent<CardCreator>().generatedCards;
     std::vector<int> previous = RequireComponent<CardCreator>().previousCardNumber;
     EventManager::TriggerEvent(EZurazUdezEvent::LoadingScreen, true);
+    UpgradeManager::Instance()->PrepareCardPackView(look);
     co_await Seconds(delay);
     UpgradeManager::Instance()->SetOpenCardPackView().SetupView(EUnlockType::Cards, {}, std::move(cards),
                                                                 std::move(previous), look);

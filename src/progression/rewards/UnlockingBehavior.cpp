@@ -96,6 +96,10 @@ void UnlockingBehavior::SetupUnlockedView(TeamPart item) {
     ShowIcon(TeamComponents::Instance()->Get(item)->card);
 }
 
+void UnlockingBehavior::PreparePack(PackType packType) {
+    lootboxView->Prepare(packType);
+}
+
 void UnlockingBehavior::NextReward() {
     AudioManager::Instance()->Play2DClip(collect);
     doubleRewardButton->Object().SetActive(false);

@@ -38,6 +38,8 @@ public:
     // A character, kart or set of tires that the player owns from now on.
     void SetupUnlockedView(TeamPart item);
 
+    void PreparePack(PackType packType);
+
     void NextReward();
     void Close();
 

@@ -101,6 +101,10 @@ UnlockingBehavior& UpgradeManager::SetOpenCardPackView() {
     return *unlockingBehavior;
 }
 
+void UpgradeManager::PrepareCardPackView(PackType look) {
+    unlockingBehavior->PreparePack(look);
+}
+
 void UpgradeManager::UnlockItem(TeamPart item) {
     SetOpenCardPackView().SetupUnlockedView(item);
 }

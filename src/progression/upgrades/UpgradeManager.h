@@ -44,6 +44,8 @@ public:
                             std::string_view bannerText);
     // Opens the reveal window, for the caller to fill through what it returns.
     UnlockingBehavior& SetOpenCardPackView();
+    // Has the reveal of a pack with that look painted ahead, while it is still on the way.
+    void PrepareCardPackView(PackType look);
 
     // By entry name.
     static std::map<std::string, UpgradeInformation> GetBaseStatsInfo();

@@ -97,6 +97,20 @@ TEST_F(Painting, AHiddenPartCanBePaintedAheadOnOtherThreads) {
     EXPECT_EQ(prepared.size, painted.size);
     EXPECT_TRUE(std::ranges::equal(prepared.texture->Pixels().Pixels(), painted.texture->Pixels().Pixels()));
 
+    // Once done, it goes on a page at a trim, whose texture can then be uploaded before the picture is first shown.
+    Atlas early;
+    early.SetPreparing(true);
+    early.Picture(*logo, 1.5f);
+    early.SetPreparing(false);
+    std::vector<const Texture*> ready;
+    for (int trims = 0; ready.empty() && trims < 2000; ++trims) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        early.Trim();
+        ready = early.TakeReadyTextures();
+    }
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(early.Picture(*logo, 1.5f).texture, ready[0]);
+
     SceneObject& hidden =
         *Show("- {active: false, RectTransform: {size: 300}, children: [{Image: {sprite: Art/Logo}}]}").Children()[0];
     const auto same = [](const Bitmap& a, const Bitmap& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };

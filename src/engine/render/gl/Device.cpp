@@ -293,6 +293,10 @@ void Device::DropTexturesUndrawnFor(int periods) {
     backend->DropTexturesUndrawnFor(periods);
 }
 
+void Device::Upload(const Texture& texture) {
+    backend->Prepare(&texture);
+}
+
 Bitmap Device::Read(const RenderTexture& texture, int shrink) {
     return backend->TargetOf(texture).Read(shrink);
 }

@@ -12,8 +12,6 @@ constexpr int kLargestPacked = 512;
 constexpr int kLargestDrawing = 2048;
 constexpr int kShelfStep = 8;
 constexpr int64_t kPixelBudget = 24'000'000;
-// Ten seconds of drawn frames.
-constexpr int kPaintedAheadFrames = 600;
 
 template <class Map>
 AtlasPicture Cached(Map& cache, const typename Map::key_type& key, auto paint) {
@@ -51,18 +49,26 @@ Bitmap PaintPattern(const std::string& svg, int width, float contrast) {
 }  // namespace
 
 void Atlas::Trim() {
-    for (auto drawing = painting.begin(); drawing != painting.end();) {
-        const bool unwanted = ++drawing->second.age > kPaintedAheadFrames &&
-                              drawing->second.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        drawing = unwanted ? painting.erase(drawing) : std::next(drawing);
-    }
     int64_t pixels = 0;
     for (const auto& texture : textures) pixels += texture->Size().x * texture->Size().y;
-    if (pixels <= kPixelBudget && !sceneChanged) return;
-    // What is being painted is not held on any page yet.
-    auto stillPainting = std::move(painting);
-    *this = {};
-    painting = std::move(stillPainting);
+    if (pixels > kPixelBudget || sceneChanged) {
+        // What is being painted is not held on any page yet.
+        auto stillPainting = std::move(painting);
+        *this = {};
+        painting = std::move(stillPainting);
+    }
+    // What is painted ahead goes on a page at once, so that its texture can be uploaded before it is first shown.
+    for (auto drawing = painting.begin(); drawing != painting.end();) {
+        if (drawing->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++drawing;
+            continue;
+        }
+        const auto& [svg, width] = drawing->first;
+        const AtlasPicture picture = Pack(drawing->second.get(), [svg, width] { return PaintDrawing(*svg, width); });
+        drawings.emplace(drawing->first, picture);
+        if (picture.texture) readyTextures.push_back(picture.texture);
+        drawing = painting.erase(drawing);
+    }
 }
 
 AtlasPicture Atlas::White() {
@@ -86,19 +92,22 @@ AtlasPicture Atlas::Plate(const PlateRecipe& recipe) {
 }
 
 AtlasPicture Atlas::Picture(const Sprite& sprite, float pixelsPerUnit) {
-    if (!sprite.svg) return {sprite.texture.get(), sprite.uv, sprite.Size()};
+    if (!sprite.svg) {
+        if (preparing && sprite.texture) readyTextures.push_back(sprite.texture.get());
+        return {sprite.texture.get(), sprite.uv, sprite.Size()};
+    }
     const int width = DrawingWidth(sprite, pixelsPerUnit);
     const Drawing key{sprite.svg, width};
     const auto paint = [svg = sprite.svg, width] { return PaintDrawing(*svg, width); };
     if (preparing) {
         if (!drawings.contains(key) && !painting.contains(key))
-            painting.emplace(key, Painting{std::async(std::launch::async, paint)});
+            painting.emplace(key, std::async(std::launch::async, paint));
         return {};
     }
     return Cached(drawings, key, [&] {
         const auto painted = painting.find(key);
         if (painted == painting.end()) return Pack(paint(), paint);
-        Bitmap bitmap = painted->second.bitmap.get();
+        Bitmap bitmap = painted->second.get();
         painting.erase(painted);
         return Pack(std::move(bitmap), paint);
     });

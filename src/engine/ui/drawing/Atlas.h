@@ -31,8 +31,11 @@ public:
     // frames.
     void Trim();
     // While it prepares, drawings that are not painted yet start painting on threads of their own, and every
-    // picture is given as empty. Painted for real, they are taken as soon as they are done.
+    // picture is given as empty. Each goes on a page at the first trim after it is done.
     void SetPreparing(bool on) { preparing = on; }
+    // The textures of what was prepared, and of what has been painted ahead since the last call: they can go to the
+    // card before they are first drawn. Valid until the next trim.
+    std::vector<const Texture*> TakeReadyTextures() { return std::exchange(readyTextures, {}); }
     void OnSceneChange() { sceneChanged = true; }
 
     AtlasPicture White();
@@ -65,12 +68,8 @@ private:
     std::map<PlateRecipe, AtlasPicture> plates;
     std::map<Drawing, AtlasPicture> drawings;
     std::map<std::pair<Drawing, float>, AtlasPicture> patterns;
-    struct Painting {
-        std::future<Bitmap> bitmap;
-        // Trims since it was asked for: one that is not shown soon is let go.
-        int age = 0;
-    };
-    std::map<Drawing, Painting> painting;
+    std::map<Drawing, std::future<Bitmap>> painting;
+    std::vector<const Texture*> readyTextures;
     bool preparing = false;
     bool sceneChanged = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/CanvasPainter.h"
 
+#include "engine/render/Device.h"
 #include "engine/render/DrawListRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
@@ -74,6 +75,7 @@ CanvasPainter::CanvasPainter() {
     Shared<Graphics>().beforeDrawing.Add(this, [this] {
         atlas.Trim();
         PrepaintNow();
+        for (const Texture* texture : atlas.TakeReadyTextures()) Shared<Device>().Upload(*texture);
     });
     Scenes::Loaded().Add(this, [this](const std::string&) { atlas.OnSceneChange(); });
     Shared<Graphics>().overlay.Add(this, &CanvasPainter::PaintScreen);
