@@ -108,11 +108,15 @@ std::vector<ShownElement> ShownWhenOpened(SceneObject& hidden) {
     return shown;
 }
 
-std::vector<ShownElement> ShownOnScreen() {
+std::vector<ShownElement> ShownOnScreen(std::span<const Ref<SceneObject>> leftOut) {
     std::vector<ShownElement> shown;
     for (Canvas* canvas : FindComponents<Canvas>()) {
         if (canvas->FillsScreen()) Collect(canvas->Object(), {.clip = ScreenBox()}, shown);
     }
+    std::erase_if(shown, [&](const ShownElement& element) {
+        return std::ranges::any_of(
+            leftOut, [&](const Ref<SceneObject>& part) { return part && element.object->IsWithin(*part); });
+    });
     std::ranges::stable_sort(shown, {}, &ShownElement::sortingOrder);
     const auto cover = std::find_if(shown.rbegin(), shown.rend(), CoversScreen);
     if (cover != shown.rend()) shown.erase(shown.begin(), std::prev(cover.base()));

@@ -8,6 +8,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
@@ -39,8 +40,9 @@ struct ShownElement {
 
 // These hold for this frame only.
 std::vector<ShownElement> ShownElements(Canvas& root);
-// Of all screen canvases, without those behind an element that covers the whole screen.
-std::vector<ShownElement> ShownOnScreen();
+// Of all screen canvases, without those behind an element that covers the whole screen. What lies in `leftOut` is
+// taken as not there.
+std::vector<ShownElement> ShownOnScreen(std::span<const Ref<SceneObject>> leftOut = {});
 
 // Of the screen canvas that holds `hidden`, as if it and all within it were active, with nothing cut off at the
 // screen's edges: only the elements within it.

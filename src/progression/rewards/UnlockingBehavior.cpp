@@ -4,6 +4,7 @@
 #include "collection/cards/CardFace.h"
 #include "collection/cards/LootboxView.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/drawing/CanvasPainter.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/localization/Localization.h"
@@ -54,6 +55,8 @@ void UnlockingBehavior::Begin(EUnlockType type, size_t pages) {
     rewardsIndex = 0;
     doubleRewardButton->Object().SetActive(false);
     EventManager::TriggerEvent(EZurazUdezEvent::LoadingScreen, false);
+    // Its large drawings are painted on threads, and it shows a frame or two later, when they are done.
+    Shared<CanvasPainter>().HoldUntilPainted(Object());
 }
 
 void UnlockingBehavior::SetupView(EUnlockType eUnlock, std::vector<Reward> newRewards, std::vector<Card> cards,
@@ -63,8 +66,9 @@ void UnlockingBehavior::SetupView(EUnlockType eUnlock, std::vector<Reward> newRe
     previousCardQuantity = std::move(previousCards);
     previousCardQuantity.resize(generatedCards.size());
     const bool showsCards = eUnlock == EUnlockType::Cards;
-    Begin(eUnlock, showsCards ? generatedCards.size() : rewards.size());
+    // A pack has a reveal of its own.
     if (showsCards && packType != PackType::None) return OpenPack(packType);
+    Begin(eUnlock, showsCards ? generatedCards.size() : rewards.size());
     doubleRewardButton->Object().SetActive(canDouble && !showsCards);
     FillInformation(0);
 }

@@ -121,6 +121,24 @@ TEST_F(Painting, AHiddenPartCanBePaintedAheadOnOtherThreads) {
     EXPECT_FALSE(same(Shared<Graphics>().Screenshot(), shut));
 }
 
+// Until its drawings are painted, a part that has just opened leaves what lies beneath it in the picture.
+TEST_F(Painting, APartHeldUntilItIsPaintedShowsOnceItsDrawingsAreDone) {
+    Show(R"(
+- {name: Beneath, RectTransform: {size: 100}, RawImage: {}}
+- {name: Opened, RectTransform: {}, children: [{Image: {}}, {RectTransform: {size: 280}, Image: {sprite: Art/Logo}}]}
+)");
+    const auto beneath = std::make_shared<Texture>(Bitmap({4, 4}));
+    Get<RawImage>("Beneath").texture = beneath;
+    Shared<CanvasPainter>().HoldUntilPainted(Get("Opened").Object());
+    Shared<Graphics>().Screenshot();
+    EXPECT_TRUE(Shows(beneath.get()));
+    for (int frame = 0; frame < 2000 && Shows(beneath.get()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Shared<Graphics>().Screenshot();
+    }
+    EXPECT_FALSE(Shows(beneath.get()));
+}
+
 TEST_F(Painting, MasksClipAndWorldCanvasesAreSeenByCameras) {
     Build(R"(
 children:

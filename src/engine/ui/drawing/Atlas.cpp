@@ -57,14 +57,18 @@ void Atlas::Trim() {
         *this = {};
         painting = std::move(stillPainting);
     }
-    // What is painted ahead goes on a page at once, so that its texture can be uploaded before it is first shown.
+    // What is painted ahead goes on a page at once, so that its texture can be uploaded before it is first shown; a
+    // picture with a texture of its own, one a trim, so that no frame uploads several.
+    bool tookLarge = false;
     for (auto drawing = painting.begin(); drawing != painting.end();) {
-        if (drawing->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (drawing->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+            (tookLarge && std::get<int>(drawing->first) > kLargestPacked)) {
             ++drawing;
             continue;
         }
         const auto& [svg, width] = drawing->first;
         const AtlasPicture picture = Pack(drawing->second.get(), [svg, width] { return PaintDrawing(*svg, width); });
+        tookLarge |= std::max(picture.size.x, picture.size.y) > kLargestPacked;
         drawings.emplace(drawing->first, picture);
         if (picture.texture) readyTextures.push_back(picture.texture);
         drawing = painting.erase(drawing);

@@ -36,6 +36,7 @@ public:
     // The textures of what was prepared, and of what has been painted ahead since the last call: they can go to the
     // card before they are first drawn. Valid until the next trim.
     std::vector<const Texture*> TakeReadyTextures() { return std::exchange(readyTextures, {}); }
+    bool IsPainting() const { return !painting.empty(); }
     void OnSceneChange() { sceneChanged = true; }
 
     AtlasPicture White();

@@ -4,6 +4,7 @@
 #include "engine/render/DrawListRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,9 @@
 
 namespace Engine {
 namespace {
+
+// How long a part of a screen may be left out while its drawings are painted ahead, at most.
+constexpr int kMostFramesHeld = 6;
 
 // How far, in canvas units, an outline or a shadow may reach beyond its element.
 constexpr float kOverhang = 16;
@@ -74,8 +78,15 @@ std::vector<ShownElement> Uncovered(std::span<const ShownElement> elements) {
 CanvasPainter::CanvasPainter() {
     Shared<Graphics>().beforeDrawing.Add(this, [this] {
         atlas.Trim();
+        // What has closed again before a frame was drawn needs no painting.
+        for (const Ref<SceneObject>& part : std::exchange(toHold, {})) {
+            if (!part || !part->IsActive()) continue;
+            Prepaint(*part);
+            held.push_back(part);
+        }
         PrepaintNow();
         for (const Texture* texture : atlas.TakeReadyTextures()) Shared<Device>().Upload(*texture);
+        if (!atlas.IsPainting() || Shared<GameClock>().frame > heldUntil) held.clear();
     });
     Scenes::Loaded().Add(this, [this](const std::string&) { atlas.OnSceneChange(); });
     Shared<Graphics>().overlay.Add(this, &CanvasPainter::PaintScreen);
@@ -91,6 +102,11 @@ void CanvasPainter::ShowInWorld(Canvas& root) {
         for (ShownElement& element : elements) element.clip.reset();
         Paint(elements, list, glm::inverse(root.Pose().Matrix()), 1);
     });
+}
+
+void CanvasPainter::HoldUntilPainted(SceneObject& opened) {
+    toHold.emplace_back(&opened);
+    heldUntil = Shared<GameClock>().frame + kMostFramesHeld;
 }
 
 void CanvasPainter::PrepaintNow() {
@@ -110,7 +126,7 @@ void CanvasPainter::PrepaintNow() {
 }
 
 void CanvasPainter::PaintScreen(DrawList& list) {
-    Paint(Uncovered(ShownOnScreen()), list, Mat4(1), Canvas::ScaleFactor());
+    Paint(Uncovered(ShownOnScreen(held)), list, Mat4(1), Canvas::ScaleFactor());
 }
 
 void CanvasPainter::Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList,

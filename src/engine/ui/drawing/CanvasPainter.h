@@ -19,6 +19,9 @@ public:
     // Has the drawings that a hidden part of a screen would show, at the sizes at which it would show them now,
     // painted away from the frames from the next drawn one on: its first frame then need not wait for them.
     void Prepaint(SceneObject& hidden) { toPrepaint.emplace_back(&hidden); }
+    // Paints ahead a part of a screen that has just opened, and leaves it out of the picture until that is done, for a
+    // few frames at most. It takes touches all the while.
+    void HoldUntilPainted(SceneObject& opened);
 
 private:
     void Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList, float pixelsPerUnit);
@@ -27,6 +30,10 @@ private:
 
     Atlas atlas;
     std::vector<Ref<SceneObject>> toPrepaint;
+    // Opened since the last drawn frame, and being painted ahead.
+    std::vector<Ref<SceneObject>> toHold, held;
+    // The frame after which nothing is held any longer.
+    int64_t heldUntil = 0;
 };
 
 }  // namespace Engine
