@@ -8,8 +8,17 @@ constexpr int kTemporaryPixelsInSoftware = 1'500'000;
 constexpr int kTemporaryPixels = 6'000'000;
 constexpr int kShrunkRowsPerBand = 32;
 
+// Most pixels of a drawing are clear or opaque, which premultiplying leaves as they are.
 void AddPremultiplied(std::span<const Pixel> source, std::vector<Pixel>& pixels) {
-    for (const Pixel& pixel : source) pixels.emplace_back((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+    for (const Pixel& pixel : source) {
+        if (pixel.a == UINT8_MAX) {
+            pixels.push_back(pixel);
+        } else if (pixel.a == 0) {
+            pixels.emplace_back(0);
+        } else {
+            pixels.emplace_back((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+        }
+    }
 }
 
 int LevelCount(Vec2i size, Sampling sampling) {
