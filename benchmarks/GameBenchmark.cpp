@@ -112,9 +112,9 @@ void MenuFrames(benchmark::State& state, const std::string& control) {
 }
 
 // A screen that only a purchase opens, reached by pressing `controls` in turn. The reveal's pack is tapped now and
-// then, as a player does.
+// then, as a player does, for long enough that every card of the pack comes out.
 void RevealFrames(benchmark::State& state, const std::vector<std::string>& controls) {
-    constexpr int kDrawnFrames = 100, kFramesPerTap = 20;
+    constexpr int kDrawnFrames = 400, kFramesPerTap = 20;
     for (auto _ : state) {
         ResetPeak();
         Driver driver(AsVeteran());
