@@ -1,5 +1,7 @@
 #include "race/track/scenery/PropPlacer.h"
 
+#include "engine/render/Outline.h"
+#include "engine/render/Texture.h"
 #include "race/track/scenery/Noise.h"
 #include "race/track/scenery/Sweeps.h"
 #include "race/track/theme/TrackTheme.h"
@@ -28,14 +30,18 @@ float GroundReach(const Mesh& mesh) {
     return reach;
 }
 
-void AddCard(Mesh& mesh, const Coat& coat, const Mat4& placement, Vec2 size, Color tint) {
+// The card covers its outline on the picture, in uv: only the part that shows.
+void AddCard(Mesh& mesh, const Coat& coat, std::span<const Vec2> outline, const Mat4& placement, Vec2 size,
+             Color tint) {
     constexpr float kMargin = 0.01f;
-    const float half = size.x / 2;
     Mesh card;
-    card.positions = {{half, 0, 0}, {half, size.y, 0}, {-half, size.y, 0}, {-half, 0, 0}};
-    card.uvs = {{0, 1 - kMargin}, {0, kMargin}, {1, kMargin}, {1, 1 - kMargin}};
-    card.finishes.assign(4, coat.GetFinish());
-    card.AddQuad(0, 1, 2, 3);
+    for (Vec2 uv : outline) {
+        uv.y = std::clamp(uv.y, kMargin, 1 - kMargin);
+        card.positions.emplace_back((0.5f - uv.x) * size.x, (1 - kMargin - uv.y) / (1 - 2 * kMargin) * size.y, 0);
+        card.uvs.push_back(uv);
+    }
+    card.finishes.assign(outline.size(), coat.GetFinish());
+    for (uint32_t i = 2; i < outline.size(); ++i) card.AddTriangle(0, i - 1, i);
     mesh.Append(card, placement, coat.color * tint);
 }
 
@@ -225,9 +231,10 @@ void PropPlacer::Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale
         coat.twoSided = true;
         if (coat.blend == Blend::Opaque) coat.blend = Blend::Cutout;
         Mesh& cards = batch.ForCards(position, coat);
-        AddCard(cards, coat, Compose(position, rotation, scale), rule.cardSize, tint);
+        const std::vector<Vec2>& outline = CardOutline(coat);
+        AddCard(cards, coat, outline, Compose(position, rotation, scale), rule.cardSize, tint);
         if (rule.place == Placing::Scatter && rule.faces.value_or(Facing::Any) == Facing::Any) {
-            AddCard(cards, coat, Compose(position, rotation * AngleAxis(90, kUp), scale), rule.cardSize, tint);
+            AddCard(cards, coat, outline, Compose(position, rotation * AngleAxis(90, kUp), scale), rule.cardSize, tint);
         }
     } else if (rule.object) {
         batch.Add(
@@ -246,6 +253,14 @@ void PropPlacer::Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale
     } else {
         batch.AddProp(*prop.model, Compose(position, rotation, scale), tint, theme.propRange);
     }
+}
+
+const std::vector<Vec2>& PropPlacer::CardOutline(const Coat& coat) {
+    static const std::vector<Vec2> kWhole{{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    if (coat.blend != Blend::Cutout || !coat.texture) return kWhole;
+    auto [place, isNew] = cardOutlines.try_emplace(coat.texture.get());
+    if (isNew) place->second = OpaqueOutline(coat.texture->Pixels());
+    return place->second;
 }
 
 }  // namespace ZurazUdez

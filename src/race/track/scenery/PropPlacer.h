@@ -2,6 +2,8 @@
 // rules that come first get the best places.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/math/Random.h"
 #include "race/track/scenery/SceneryBatch.h"
 #include "race/track/scenery/Terrain.h"
@@ -48,6 +50,8 @@ private:
     bool BlocksFlyBy(const Prop& prop, Vec3 position) const;
     void Stand(const Prop& prop, Vec3 position, Quat rotation);
     void Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale);
+    // Where a card of that coat shows on its picture, worked out once for each picture.
+    const std::vector<Vec2>& CardOutline(const Coat& coat);
 
     const Road& road;
     const RoadMap& map;
@@ -58,6 +62,7 @@ private:
     std::vector<Vec3> footprints;  // x, radius, z
     std::vector<Vec3> vistas;      // likewise
     std::vector<Sight> sights;
+    std::unordered_map<const Texture*, std::vector<Vec2>> cardOutlines;
 };
 
 }  // namespace ZurazUdez

@@ -1,5 +1,7 @@
 #include "race/track/scenery/Sweeps.h"
 
+#include "engine/render/Outline.h"
+#include "engine/render/Texture.h"
 #include "engine/spline/Band.h"
 #include "race/track/road/RoadStrips.h"
 
@@ -13,6 +15,18 @@ constexpr float kPictureMargin = 0.012f;
 
 float PictureRow(float shareOfHeight) {
     return LerpUnclamped(1 - kPictureMargin, kPictureMargin, shareOfHeight);
+}
+
+// Sides of a horizon ring to each repeat of its picture: their top edge follows the picture's outline.
+constexpr int kColumnsPerRepeat = 24;
+
+// For a cut-out, how high the picture shows in each column, as a share of the rows inside the margins; for any other
+// coat, all of it.
+std::vector<float> ShowingHeights(const Coat& coat, int columns) {
+    if (coat.blend != Blend::Cutout || !coat.texture) return std::vector<float>(columns, 1.f);
+    std::vector<float> heights = OpaqueHeights(coat.texture->Pixels(), columns);
+    for (float& height : heights) height = Clamp01((height - kPictureMargin) / (1 - 2 * kPictureMargin));
+    return heights;
 }
 
 // A painted backdrop is neither lit nor fogged.
@@ -79,13 +93,19 @@ void AddSweep(SceneryBatch& batch, const Road& road, const SweepRule& rule) {
 }
 
 void AddHorizonRing(SceneryBatch& batch, const HorizonRing& ring) {
-    constexpr int kSides = 32;
+    const int sides = ring.repeats * kColumnsPerRepeat;
+    const std::vector<float> heights = ShowingHeights(ring.coat, kColumnsPerRepeat);
     std::vector<RailPoint> bottom, top;
-    for (int i = 0; i <= kSides; ++i) {
-        const float share = static_cast<float>(i) / kSides;
+    for (int i = 0; i <= sides; ++i) {
+        const float share = static_cast<float>(i) / sides;
         const Vec3 place = AngleAxis(360 * share, kUp) * kForward * ring.radius;
+        // A side's top edge runs between its corners, so each corner is as high as the columns on both of its sides.
+        const int column = i % kColumnsPerRepeat;
+        const float reach = std::max(heights[column], heights[(column + kColumnsPerRepeat - 1) % kColumnsPerRepeat]);
         bottom.push_back({place + kUp * ring.bottom, {share * ring.repeats, PictureRow(0)}, ring.coat.color});
-        top.push_back({place + kUp * ring.top, {share * ring.repeats, PictureRow(1)}, ring.coat.color});
+        top.push_back({place + kUp * Lerp(ring.bottom, ring.top, reach),
+                       {share * ring.repeats, PictureRow(reach)},
+                       ring.coat.color});
     }
     AddPaintedBand(batch, top, bottom, ring.coat);
     if (!ring.ceiling) return;
