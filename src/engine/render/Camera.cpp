@@ -110,7 +110,8 @@ void Camera::Render(std::shared_ptr<const Shader> replacement) {
     Object().Notify(&Component::OnPostRender);
     canvas = nullptr;
     for (size_t i = 0; i < effects.size(); ++i) {
-        device.Cover(*stage(i + 1), view, effects[i]->OnRenderImage(*this), stage(i));
+        const Material& material = effects[i]->OnRenderImage(*this);
+        device.Cover(*stage(i + 1), view, material, stage(i), effects[i]->KeptArea(*this));
     }
 }
 

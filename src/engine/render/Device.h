@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/math/Bounds.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/View.h"
 
@@ -28,9 +29,10 @@ public:
     void Draw(const RenderTexture& target, const View& view, Clearing clearing, std::span<const DrawItem> items);
     // Positions are the target's pixels.
     void DrawFlat(const RenderTexture& target, const DrawList& list);
-    // Covers the target with the material. A source becomes its "_MainTex", with its depth as "_DepthTex".
+    // Covers the target with the material. A source becomes its "_MainTex", with its depth as "_DepthTex"; the area
+    // kept, in shares of the target from its bottom left, is copied from the source instead of being drawn.
     void Cover(const RenderTexture& target, const View& view, const Material& material,
-               const RenderTexture* source = nullptr);
+               const RenderTexture* source = nullptr, Rect kept = {});
 
     // Puts the texture on the card now, rather than when it is first drawn.
     void Upload(const Texture& texture);

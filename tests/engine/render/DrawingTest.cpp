@@ -284,6 +284,37 @@ TEST_F(Drawing, AnImageEffectSeesThePictureAndItsDepth) {
     EXPECT_THAT(Seen({1, -1}), Is(kBlue));
 }
 
+// Washes the picture with a colour, except for the area that it keeps.
+struct Wash : ImageEffect {
+    const Material& OnRenderImage(const Camera&) override { return material; }
+    Rect KeptArea(const Camera&) const override { return kept; }
+
+    Material material{Shader::Find("FX/Fade")};
+    Rect kept;
+};
+
+TEST_F(Drawing, AnImageEffectLeavesTheAreaThatItKeepsAsTheCameraSawIt) {
+    Build("use: Square");
+    Wash& wash = camera->Object().AddComponent<Wash>();
+    wash.material.SetColor("_Color", kGreen);
+    // World -1..1 across and -0.5..1.5 up, round the square.
+    wash.kept = {{0.25f, 0.375f}, {0.75f, 0.875f}};
+    // Pixels from the bottom left, read as drawn: a screenshot would draw through samples, which are not copied.
+    camera->targetTexture = std::make_shared<RenderTexture>(Vec2i(64));
+    const auto seen = [&](Vec2i pixel) {
+        camera->Render();
+        return camera->targetTexture->ReadPixels().ColorAt(pixel.x, 63 - pixel.y);
+    };
+    EXPECT_THAT(seen({32, 32}), Is(kRed));
+    EXPECT_THAT(seen({20, 50}), Is(kBlue));
+    for (const Vec2i& outside : {Vec2i(8, 32), Vec2i(56, 32), Vec2i(32, 20), Vec2i(32, 60), Vec2i(2, 2)}) {
+        EXPECT_THAT(seen(outside), Is(kGreen)) << outside.x << "," << outside.y;
+    }
+    // Where nothing is kept, all is drawn through the material.
+    wash.kept = {};
+    EXPECT_THAT(seen({32, 32}), Is(kGreen));
+}
+
 TEST_F(Drawing, TheSkyIsGradedUpToTheZenithAndIsTheHorizonsColourBelow) {
     Build("Environment: {sky: {zenith: [0, 0, 1], horizon: [0, 1, 0], clouds: 0, stars: 0, orbColor: clear}}");
     camera->orthographic = false;

@@ -61,6 +61,30 @@ Mesh CoveringTriangle() {
     return mesh;
 }
 
+// The whole picture but the area kept, in shares: four bands round it, clockwise as seen.
+void MakeFrame(Mesh& mesh, Rect kept) {
+    mesh.Clear();
+    const float xs[] = {0, kept.min.x, kept.max.x, 1}, ys[] = {0, kept.min.y, kept.max.y, 1};
+    for (const float y : ys) {
+        for (const float x : xs) {
+            mesh.positions.emplace_back(x * 2 - 1, y * 2 - 1, 0);
+            mesh.uvs.emplace_back(x, y);
+        }
+    }
+    // Corners of cell (column, row) of the four by four grid of points.
+    const auto cell = [&](uint32_t column, uint32_t row) {
+        const uint32_t corner = row * 4 + column;
+        mesh.AddQuad(corner, corner + 4, corner + 5, corner + 1);
+    };
+    for (uint32_t column = 0; column < 3; ++column) {
+        cell(column, 0);
+        cell(column, 2);
+    }
+    cell(0, 1);
+    cell(2, 1);
+    mesh.Changed();
+}
+
 }  // namespace
 
 class Device::Backend {
@@ -101,7 +125,7 @@ public:
     }
 
     void Begin(const RenderTexture& target, const View& newView, Clearing clearing) {
-        TargetOf(target).BindForDrawing(device.multisampling && !target.IsTemporary());
+        TargetOf(target).BindForDrawing(IsSampled(target));
         view = &newView;
         ++viewNumber;
         const Color color = clearing.color.value_or(Color::Clear());
@@ -163,6 +187,16 @@ public:
         for (const Texture* texture : undrawn) texture->gpu.resource.reset();
         ++period;
     }
+
+    // Copies the area kept from the source, and gives the mesh that covers the rest. A copy between targets of one
+    // size and format is a plain copy of memory in a software rasteriser, far cheaper than drawing those pixels.
+    const Mesh& Keep(const RenderTexture& target, const RenderTexture& source, Rect kept) {
+        if (kept != frameKept) MakeFrame(frame, frameKept = kept);
+        TargetOf(target).CopyFrom(TargetOf(source), kept);
+        return frame;
+    }
+    // Whether the target is drawn through its samples, which cannot be copied into.
+    bool IsSampled(const RenderTexture& target) const { return device.multisampling && !target.IsTemporary(); }
 
 private:
     Gl::Image& ImageOf(const Texture& texture) {
@@ -247,6 +281,8 @@ private:
     std::shared_ptr<const Shader> flatShader = Shader::Find("Canvas");
     Gl::Geometry flatGeometry{context};
     Mesh covering = CoveringTriangle();
+    Mesh frame;
+    Rect frameKept;
     Texture white{Bitmap({1, 1}, Color::White())};
     const View* view = nullptr;
     int viewNumber = 0;
@@ -280,11 +316,12 @@ void Device::DrawFlat(const RenderTexture& target, const DrawList& list) {
     backend->DrawFlat(item, false);
 }
 
-void Device::Cover(const RenderTexture& target, const View& view, const Material& material,
-                   const RenderTexture* source) {
-    const DrawItem item{&backend->Covering(), &material};
-    backend->Prepare(item);
+void Device::Cover(const RenderTexture& target, const View& view, const Material& material, const RenderTexture* source,
+                   Rect kept) {
     backend->Prepare(source);
+    const bool keeps = source && !kept.IsEmpty() && !backend->IsSampled(target) && !backend->IsSampled(*source);
+    const DrawItem item{keeps ? &backend->Keep(target, *source, kept) : &backend->Covering(), &material};
+    backend->Prepare(item);
     backend->Begin(target, view, {});
     backend->DrawMesh(item, source);
 }

@@ -195,6 +195,16 @@ void Target::BindForReading() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }
 
+void Target::CopyFrom(Target& source, Rect area) {
+    const auto pixels = [&](const Target& target) {
+        return glm::ivec4(glm::round(Vec4(area.min, area.max) * Vec4(target.size, target.size)));
+    };
+    const glm::ivec4 from = pixels(source), to = pixels(*this);
+    source.BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Target::Read(int shrink) {
     BindForReading();
     if (shrink <= 1) return ReadBand(size, 0, size.y);

@@ -38,6 +38,9 @@ public:
     // Brings the textures up to date with the samples. It may change the framebuffer that is bound.
     void Resolve();
     void BindForReading();
+    // Copies an area, in shares of both from the bottom left, from another target that is drawn without samples, as
+    // this one must be.
+    void CopyFrom(Target& source, Rect area);
     // Each pixel the mean of a square of `shrink` by `shrink`.
     Bitmap Read(int shrink);
 
