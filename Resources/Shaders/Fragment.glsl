@@ -6,7 +6,11 @@ in vec4 detail;
 layout(location = 0) out vec4 result;
 
 vec4 MainTexel() {
-#ifdef TEXTURED
+#if defined(TEXTURED) && defined(BLEND_Cutout)
+    // Cut-outs are mostly cards far away, where the mipmap that is due reads far fewer texels than a sharper one, and
+    // the alpha test draws their edges crisp anyway.
+    return texture(_MainTex, detail.xy);
+#elif defined(TEXTURED)
     // A sharper mipmap than is due stands in for anisotropic filtering.
     return texture(_MainTex, detail.xy, -0.7);
 #else
