@@ -230,12 +230,11 @@ void PropPlacer::Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale
         Coat coat = *rule.card;
         coat.twoSided = true;
         if (coat.blend == Blend::Opaque) coat.blend = Blend::Cutout;
-        Mesh& cards = batch.ForCards(position, coat);
-        const std::vector<Vec2>& outline = CardOutline(coat);
-        AddCard(cards, coat, outline, Compose(position, rotation, scale), rule.cardSize, tint);
-        if (rule.place == Placing::Scatter && rule.faces.value_or(Facing::Any) == Facing::Any) {
-            AddCard(cards, coat, outline, Compose(position, rotation * AngleAxis(90, kUp), scale), rule.cardSize, tint);
-        }
+        const bool crossed = rule.place == Placing::Scatter && rule.faces.value_or(Facing::Any) == Facing::Any;
+        cards.push_back(
+            {map.At(position).gap, position, std::move(coat), Compose(position, rotation, scale),
+             crossed ? std::optional(Compose(position, rotation * AngleAxis(90, kUp), scale)) : std::nullopt,
+             rule.cardSize, tint});
     } else if (rule.object) {
         batch.Add(
             {.object = rule.object, .position = position, .rotation = rotation, .scale = scale, .motion = rule.motion});
@@ -253,6 +252,19 @@ void PropPlacer::Emit(const Prop& prop, Vec3 position, Quat rotation, Vec3 scale
     } else {
         batch.AddProp(*prop.model, Compose(position, rotation, scale), tint, theme.propRange);
     }
+}
+
+// A driver is always on the road, so the cards nearest it hide those behind. Drawn first, they let the depth test skip
+// the hidden pixels of the others before their texture is read.
+void PropPlacer::LayCards() {
+    std::ranges::stable_sort(cards, {}, &Card::fromRoad);
+    for (const Card& card : cards) {
+        Mesh& mesh = batch.ForCards(card.position, card.coat);
+        const std::vector<Vec2>& outline = CardOutline(card.coat);
+        AddCard(mesh, card.coat, outline, card.placement, card.size, card.tint);
+        if (card.crossing) AddCard(mesh, card.coat, outline, *card.crossing, card.size, card.tint);
+    }
+    cards.clear();
 }
 
 const std::vector<Vec2>& PropPlacer::CardOutline(const Coat& coat) {

@@ -27,9 +27,22 @@ public:
                uint64_t seed);
 
     void Place(const PropRule& rule);
+    // Puts the cards of all the rules placed into the batch.
+    void LayCards();
     const std::vector<Sight>& Sights() const { return sights; }
 
 private:
+    struct Card {
+        float fromRoad;
+        Vec3 position;
+        Coat coat;
+        Mat4 placement;
+        // A second card across the first, for what looks the same from all round.
+        std::optional<Mat4> crossing;
+        Vec2 size;
+        Color tint;
+    };
+
     struct Prop {
         const PropRule& rule;
         const Model* model;
@@ -62,6 +75,7 @@ private:
     std::vector<Vec3> footprints;  // x, radius, z
     std::vector<Vec3> vistas;      // likewise
     std::vector<Sight> sights;
+    std::vector<Card> cards;
     std::unordered_map<const Texture*, std::vector<Vec2>> cardOutlines;
 };
 

@@ -36,6 +36,7 @@ Surroundings BuildSurroundings(const Road& road, const TrackTheme& theme, uint64
     Terrain terrain(road, map, theme.ground, seed);
     PropPlacer placer(road, map, terrain, theme, batch, seed);
     for (const PropRule& rule : theme.props) placer.Place(rule);
+    placer.LayCards();
     terrain.AddLand(batch);
     terrain.AddShoulders(batch);
     terrain.AddWater(batch);
