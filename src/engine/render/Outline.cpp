@@ -12,8 +12,9 @@ namespace {
 constexpr uint8_t kShowsFrom = 32;
 // Texels, or a share of the longer side if that is more: how far filtering and the smaller mipmaps spread a pixel.
 constexpr float kMarginTexels = 4, kMarginShare = 0.02f;
-// Of the box's area: a corner is cut off only if that saves this much, since it costs a triangle.
-constexpr float kWorthwhileCut = 0.02f;
+// Of the box's area: a corner is cut off only if that saves this much. It costs a vertex and a triangle, which are
+// worked out before any pixel, and on most cards far away it would save only a few pixels.
+constexpr float kWorthwhileCut = 0.06f;
 
 float Margin(Vec2i size) {
     return std::max(kMarginTexels, kMarginShare * static_cast<float>(std::max(size.x, size.y)));

@@ -7,13 +7,14 @@ namespace {
 
 constexpr int kSide = 128;
 
-// A disc of the given radius in texels, round the picture's middle, on nothing.
-Bitmap Disc(float radius) {
+// A disc or a diamond of the given radius in texels, round the picture's middle, on nothing.
+Bitmap Shape(float radius, bool diamond) {
     Bitmap picture({kSide, kSide});
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            if (Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(kSide / 2.f)) < radius)
-                picture.At(x, y) = Pixel(200, 0, 0, 255);
+            const Vec2 offset = glm::abs(Vec2(x + 0.5f, y + 0.5f) - Vec2(kSide / 2.f));
+            const float reach = diamond ? offset.x + offset.y : Length(offset);
+            if (reach < radius) picture.At(x, y) = Pixel(200, 0, 0, 255);
         }
     }
     return picture;
@@ -38,24 +39,30 @@ float Area(const std::vector<Vec2>& outline) {
     return twice / 2;
 }
 
-TEST(Outline, HoldsEveryShowingPixelInLessThanItsBox) {
-    for (const float radius : {20.f, 40.f, 63.f}) {
-        const Bitmap disc = Disc(radius);
-        const std::vector<Vec2> outline = OpaqueOutline(disc);
-        ASSERT_GE(outline.size(), 3u) << radius;
+TEST(Outline, HoldsEveryShowingPixelAndCutsOffTheCornersThatAreWorthIt) {
+    struct Case {
+        float radius;
+        bool diamond;
+        // Of the box round the shape and its margins.
+        float mostArea;
+    };
+    // A disc's corners are too small to be worth a triangle each; a diamond's are not.
+    for (const auto [radius, diamond, mostArea] :
+         {Case{20, false, 1.f}, Case{40, false, 1.f}, Case{30, true, 0.6f}, Case{63, true, 0.6f}}) {
+        const Bitmap shape = Shape(radius, diamond);
+        const std::vector<Vec2> outline = OpaqueOutline(shape);
+        ASSERT_EQ(outline.size(), diamond ? 8u : 4u) << radius;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                if (disc.At(x, y).a == 0) continue;
+                if (shape.At(x, y).a == 0) continue;
                 // The pixel's corners, as shares of the picture.
                 for (const Vec2& corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
                     ASSERT_TRUE(Holds(outline, (Vec2(x, y) + corner) / float{kSide})) << radius << " " << x << "," << y;
                 }
             }
         }
-        // The disc's box, with its margins, and the corners cut off.
         const float box = std::pow(std::min(2 * radius + 2 * 4, float{kSide}) / kSide, 2.f);
-        EXPECT_LT(Area(outline), 0.9f * box) << radius;
-        EXPECT_GT(Area(outline), std::numbers::pi_v<float> * radius * radius / (kSide * kSide)) << radius;
+        EXPECT_LE(Area(outline), mostArea * box * 1.001f) << radius;
     }
 }
 
