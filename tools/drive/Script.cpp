@@ -239,6 +239,11 @@ Json Script::Focus(Words& words) {
 }
 
 Json Script::SwitchAutopilot(Words& words) {
+    if (words.Peek() == "beginner") {
+        words.Take();
+        driver.SetAutopilot(true, Skill::Beginner);
+        return Done();
+    }
     driver.SetAutopilot(words.TakeSwitch());
     return Done();
 }
