@@ -3,12 +3,30 @@
 #include "drive/Race.h"
 #include "drive/Roster.h"
 #include "drive/Script.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Queries.h"
+#include "engine/ui/ShownElements.h"
 #include "engine/ui/Text.h"
 #include "race/flow/RaceManager.h"
 
 namespace ZurazUdez::Drive {
 namespace {
+
+// A control that the screen's edge cuts off, where no view that scrolls or clips on purpose holds it.
+void CheckControlsOnScreen(std::string_view line) {
+    constexpr float kSlackPixels = 2;
+    const Rect screen{{0, 0}, Shared<Screen>().size};
+    const Rect roomy{screen.min - kSlackPixels, screen.max + kSlackPixels};
+    const std::vector<ShownElement> shown = ShownOnScreen();
+    for (const ReachableControl& control : ReachableControls()) {
+        const auto element = std::ranges::find(shown, control.object, &ShownElement::object);
+        if (element == shown.end() || element->clip != screen) continue;
+        const Rect box = WorldBox(*element->object, element->area);
+        if (box.Intersection(roomy) != box) {
+            Log::Error("{}: {} lies partly off the screen", line, control.object->Path());
+        }
+    }
+}
 
 void RunScript(DriverOptions options, const std::filesystem::path& file, const std::filesystem::path& folder) {
     const std::string text = ReadFile(file).value();
@@ -23,6 +41,7 @@ void RunScript(DriverOptions options, const std::filesystem::path& file, const s
     for (const std::string_view line : Split(text, '\n')) {
         script.Execute(line);
         if (!line.starts_with("shot ")) continue;
+        CheckControlsOnScreen(line);
         for (Text* label : VisibleTexts()) {
             if (!label->Fits()) Log::Error("{}: \"{}\" overflows {}", line, label->GetText(), label->Object().Path());
         }
