@@ -15,10 +15,18 @@ using namespace std::chrono_literals;
 
 constexpr float kSecondsUntilStuck = 60;
 constexpr float kSecondsBetweenLooks = 0.25f;
+// A player in a race mostly drives, and waits through its countdown. The pause button is the one control on a race's
+// screen, and a monkey that tapped it as readily as any menu's control would leave nearly every race by its menu, and
+// so never finish one, nor reach the screens and lessons that finishing opens.
+constexpr float kDrivingChance = 0.9f;
 // Mostly a player's pace; now and then too quick for any animation, and now and then idle.
 constexpr std::array kPauses{0.f, 0.05f, 0.3f, 0.5f, 0.5f, 1.f, 1.f, 4.f};
 // Long enough for most races to be finished between two actions.
 constexpr float kLongestDrive = 400;
+// Few of a player's taps undo all that the player has done. Tapped as readily as any other, the deletion of the account
+// would turn every veteran into a new player a few hundred actions in, and leave the far-advanced screens unvisited.
+constexpr std::array kSeldomTapped{std::string_view("ConfirmDeletion")};
+constexpr float kSeldomChance = 0.05f;
 constexpr std::array kClockJumps{1min, 60min, 200min, 1500min, 4500min, -90min};
 constexpr std::array kWords{
     "Ana", "25", "9", "1990", "Ñandú veloz", "<b>{0}</b>", "../x", " ", "correct horse battery"};
@@ -26,6 +34,12 @@ constexpr std::array kWords{
 bool IsRaceRunning() {
     const GameManager* race = GameManager::Instance();
     return race && race->HasGameStarted() && !race->IsGameFinished() && Time::Scale() > 0;
+}
+
+// From the track's first frame to the finish, the countdown included.
+bool IsRaceOn() {
+    const GameManager* race = GameManager::Instance();
+    return race && !race->IsGameFinished() && Time::Scale() > 0;
 }
 
 class Monkey {
@@ -52,7 +66,7 @@ private:
         if (std::ranges::any_of(FindComponents<InputField>(), &InputField::IsEditing) && random.Chance(0.7f)) {
             return &Monkey::Type;
         }
-        if (IsRaceRunning() && random.Chance(0.5f)) return &Monkey::Drive;
+        if (IsRaceOn() && random.Chance(kDrivingChance)) return &Monkey::Drive;
         constexpr std::pair<Action, float> kRarer[] = {{&Monkey::TapAnywhere, 0.06f}, {&Monkey::Drag, 0.05f},
                                                        {&Monkey::GoBack, 0.03f},      {&Monkey::LookAway, 0.02f},
                                                        {&Monkey::JumpInTime, 0.015f}, {&Monkey::Type, 0.005f}};
@@ -86,9 +100,14 @@ private:
 
     // Of two controls drawn, it takes the one that it has tapped less, and so gets further into the menus.
     void TapControl() {
-        const auto controls = ReachableControls();
-        if (controls.empty()) return;
+        auto controls = ReachableControls();
         for (const ReachableControl& control : controls) taps.try_emplace(control.object->Path(), 0);
+        if (!random.Chance(kSeldomChance)) {
+            std::erase_if(controls, [](const ReachableControl& control) {
+                return std::ranges::find(kSeldomTapped, control.object->Name()) != kSeldomTapped.end();
+            });
+        }
+        if (controls.empty()) return;
         const auto timesTapped = [&](const ReachableControl& control) { return taps[control.object->Path()]; };
         const ReachableControl chosen =
             std::ranges::min({random.Pick(controls), random.Pick(controls)}, {}, timesTapped);
@@ -134,7 +153,7 @@ private:
 
     void Drive() {
         const int frames = RoundToInt(random.Float(0, kLongestDrive) * Time::kFramesPerSecond);
-        for (int frame = 0; frame < frames && IsRaceRunning(); ++frame) Step();
+        for (int frame = 0; frame < frames && IsRaceOn(); ++frame) Step();
     }
 
     Vec2 AnyPoint() { return Vec2{random.Value(), random.Value()} * Vec2(Shared<Screen>().size); }
