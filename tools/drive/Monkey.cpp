@@ -7,6 +7,7 @@
 #include "engine/ui/Queries.h"
 #include "engine/ui/controls/InputField.h"
 #include "race/flow/GameManager.h"
+#include "services/rooms/Network.h"
 
 namespace ZurazUdez::Drive {
 namespace {
@@ -23,6 +24,9 @@ constexpr float kDrivingChance = 0.9f;
 constexpr std::array kPauses{0.f, 0.05f, 0.3f, 0.5f, 0.5f, 1.f, 1.f, 4.f};
 // Long enough for most races to be finished between two actions.
 constexpr float kLongestDrive = 400;
+// While the game reaches the room server, or joins or leaves a room, the screen offers little but the way back, and a
+// player waits for it a while. Run as fast as it goes, the game sees that take a second or two.
+constexpr float kLongestWaitForRooms = 10;
 // Few of a player's taps undo all that the player has done. Tapped as readily as any other, the deletion of the account
 // would turn every veteran into a new player a few hundred actions in, and leave the far-advanced screens unvisited.
 constexpr std::array kSeldomTapped{std::string_view("ConfirmDeletion")};
@@ -34,6 +38,12 @@ constexpr std::array kWords{
 bool IsRaceRunning() {
     const GameManager* race = GameManager::Instance();
     return race && race->HasGameStarted() && !race->IsGameFinished() && Time::Scale() > 0;
+}
+
+bool IsReachingRooms() {
+    using enum Services::ClientState;
+    const Services::ClientState state = Services::Rooms().State();
+    return state == Connecting || state == Joining || state == Leaving;
 }
 
 // From the track's first frame to the finish, the countdown included.
@@ -48,6 +58,7 @@ public:
 
     // False when it is stuck.
     bool Act() {
+        WaitForRooms();
         if (!WaitForSomethingToDo()) return false;
         scenes.insert(Scenes::ActiveName());
         (this->*PickAction())();
@@ -82,6 +93,10 @@ private:
             Pass(kSecondsBetweenLooks);
         }
         return false;
+    }
+
+    void WaitForRooms() {
+        for (float waited = 0; waited < kLongestWaitForRooms && IsReachingRooms(); waited += Time::kFrame) Step();
     }
 
     void Pass(float seconds) {
@@ -152,6 +167,7 @@ private:
     }
 
     void Drive() {
+        Log::Debug("monkey: drive");
         const int frames = RoundToInt(random.Float(0, kLongestDrive) * Time::kFramesPerSecond);
         for (int frame = 0; frame < frames && IsRaceOn(); ++frame) Step();
     }
