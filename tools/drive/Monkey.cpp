@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "race/flow/GameManager.h"
 #include "services/rooms/Network.h"
 
@@ -31,6 +32,9 @@ constexpr float kLongestWaitForRooms = 10;
 // would turn every veteran into a new player a few hundred actions in, and leave the far-advanced screens unvisited.
 constexpr std::array kSeldomTapped{std::string_view("ConfirmDeletion")};
 constexpr float kSeldomChance = 0.05f;
+// A swipe along a list, in parts of the screen's width or height; and how often it goes on towards the far end.
+constexpr float kShortestSwipe = 0.1f, kLongestSwipe = 0.6f;
+constexpr float kOnwardChance = 0.75f;
 constexpr std::array kClockJumps{1min, 60min, 200min, 1500min, 4500min, -90min};
 constexpr std::array kWords{
     "Ana", "25", "9", "1990", "Ñandú veloz", "<b>{0}</b>", "../x", " ", "correct horse battery"};
@@ -40,16 +44,16 @@ bool IsRaceRunning() {
     return race && race->HasGameStarted() && !race->IsGameFinished() && Time::Scale() > 0;
 }
 
-bool IsReachingRooms() {
-    using enum Services::ClientState;
-    const Services::ClientState state = Services::Rooms().State();
-    return state == Connecting || state == Joining || state == Leaving;
-}
-
 // From the track's first frame to the finish, the countdown included.
 bool IsRaceOn() {
     const GameManager* race = GameManager::Instance();
     return race && !race->IsGameFinished() && Time::Scale() > 0;
+}
+
+bool IsReachingRooms() {
+    using enum Services::ClientState;
+    const Services::ClientState state = Services::Rooms().State();
+    return state == Connecting || state == Joining || state == Leaving;
 }
 
 class Monkey {
@@ -79,8 +83,9 @@ private:
         }
         if (IsRaceOn() && random.Chance(kDrivingChance)) return &Monkey::Drive;
         constexpr std::pair<Action, float> kRarer[] = {{&Monkey::TapAnywhere, 0.06f}, {&Monkey::Drag, 0.05f},
-                                                       {&Monkey::GoBack, 0.03f},      {&Monkey::LookAway, 0.02f},
-                                                       {&Monkey::JumpInTime, 0.015f}, {&Monkey::Type, 0.005f}};
+                                                       {&Monkey::Scroll, 0.05f},      {&Monkey::GoBack, 0.03f},
+                                                       {&Monkey::LookAway, 0.02f},    {&Monkey::JumpInTime, 0.015f},
+                                                       {&Monkey::Type, 0.005f}};
         for (const auto& [action, chance] : kRarer) {
             if (random.Chance(chance)) return action;
         }
@@ -141,6 +146,34 @@ private:
         Log::Debug("monkey: drag");
         const Vec2 from = AnyPoint();
         driver.Drag(from, AnyPoint());
+    }
+
+    // A player scrolls a list by swiping across its items, and more often on than back, which a drag between two points
+    // anywhere seldom does: with only such drags, the far end of a long list, such as the later cups, is never reached.
+    void Scroll() {
+        // In the order of the screen, so that a seed plays the same way each time.
+        std::vector<std::pair<const ScrollView*, std::vector<ReachableControl>>> lists;
+        for (const ReachableControl& control : ReachableControls()) {
+            const auto* list = control.object->GetComponentInParent<ScrollView>();
+            if (!list) continue;
+            auto known = std::ranges::find(lists, list, &decltype(lists)::value_type::first);
+            if (known == lists.end()) known = lists.insert(known, {list, {}});
+            known->second.push_back(control);
+        }
+        if (lists.empty()) return;
+        const auto& [list, items] = random.Pick(lists);
+        Log::Debug("monkey: scroll {}", list->Object().Path());
+        const float shown =
+            list->horizontal ? list->HorizontalNormalizedPosition() : list->VerticalNormalizedPosition();
+        // Mostly towards the end that lies further off; 0 is the left or the bottom end. A finger that moves left shows
+        // more of the right, and one that moves up more of the bottom.
+        const bool towardsStart = (shown >= 0.5f) == random.Chance(kOnwardChance);
+        const float sign = towardsStart == list->horizontal ? 1.f : -1.f;
+        const Vec2 screen(Shared<Screen>().size);
+        const Vec2 along = list->horizontal ? Vec2(screen.x, 0) : Vec2(0, screen.y);
+        const Vec2 from = Driver::Flipped(random.Pick(items).point);
+        const Vec2 to = from + along * sign * random.Float(kShortestSwipe, kLongestSwipe);
+        driver.Drag(from, glm::clamp(to, Vec2(0), screen - 1.f));
     }
 
     void Type() {
