@@ -1,5 +1,7 @@
 #include "modes/tutorial/FTUEButton.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/Queries.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/audio/AudioManager.h"
@@ -13,6 +15,12 @@ void FTUEButton::Describe(Schema<FTUEButton>& schema) {
     schema.Required("buttonName", &FTUEButton::buttonName)
         .Field("isToggle", &FTUEButton::isToggle)
         .Field("audioClip", &FTUEButton::audioClip);
+}
+
+// The hint lies over the screen that it speaks of. Were the back key to close that screen, the hints after this one
+// would point at nothing, and their lesson would end without what it teaches; it is closed by a tap.
+void FTUEButton::OnUpdate() {
+    if (Input().WasPressed(Key::Escape) && TapPoint(Object())) Input().ConsumePress(Key::Escape);
 }
 
 void FTUEButton::OnPointerClick(const PointerEvent&) {

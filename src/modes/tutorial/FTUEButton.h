@@ -12,7 +12,12 @@ namespace ZurazUdez {
 
 class FTUEButton : public Component, public PressHandler {
 public:
+    // With the back key's shortcuts, before the menu's back stack.
+    static constexpr int kOrder = kEngineOrder + 1;
+
     static void Describe(Schema<FTUEButton>& schema);
+
+    void OnUpdate() override;
 
     // The hint closes also when the control is missing (offline, or nothing to buy), so that it never traps.
     void OnPointerClick(const PointerEvent&) override;
