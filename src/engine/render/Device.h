@@ -25,7 +25,8 @@ public:
     Device();
     ~Device();
 
-    // Draws the items in the order given. Textures that are yet to be painted may use the device to do so.
+    // Draws the items in the order given. Textures that are yet to be painted may use the device to do so. Where the
+    // rasteriser has threads of its own, they start on the first items while the rest are still being submitted.
     void Draw(const RenderTexture& target, const View& view, Clearing clearing, std::span<const DrawItem> items);
     // Positions are the target's pixels.
     void DrawFlat(const RenderTexture& target, const DrawList& list);

@@ -13,6 +13,10 @@ namespace {
 
 // Bytes: an allocation of this much or more is mapped on its own.
 constexpr int kOwnPagesFrom = 1 << 20;
+// Once this many triangles wait, they are handed to the rasteriser, whose threads then draw them while this one
+// prepares the rest of the frame. Each hand-over costs the threads a little, and holds a batch in memory while it
+// waits, so they are not handed over one by one.
+constexpr int kTrianglesPerHandOver = 6000;
 
 using TextureValue = std::shared_ptr<const Texture>;
 
@@ -198,6 +202,12 @@ public:
     // Whether the target is drawn through its samples, which cannot be copied into.
     bool IsSampled(const RenderTexture& target) const { return device.multisampling && !target.IsTemporary(); }
 
+    void HandOverIfMany() {
+        if (waitingTriangles < kTrianglesPerHandOver) return;
+        glFlush();
+        waitingTriangles = 0;
+    }
+
 private:
     Gl::Image& ImageOf(const Texture& texture) {
         Gl::Image& image = Gl::Resident<Gl::Image>(texture.gpu, context, texture);
@@ -271,6 +281,7 @@ private:
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
         device.statistics.triangles += static_cast<int>(indexCount / 3);
+        waitingTriangles += static_cast<int>(indexCount / 3);
         ++device.statistics.drawCalls;
     }
 
@@ -288,6 +299,8 @@ private:
     int viewNumber = 0;
     // The periods of drawing that DropTexturesUndrawnFor has ended.
     int period = 0;
+    // Submitted since the last hand-over.
+    int waitingTriangles = 0;
 };
 
 Device::Device() : backend(std::make_unique<Backend>(*this)) {
@@ -304,7 +317,10 @@ Device::~Device() = default;
 void Device::Draw(const RenderTexture& target, const View& view, Clearing clearing, std::span<const DrawItem> items) {
     for (const DrawItem& item : items) backend->Prepare(item);
     backend->Begin(target, view, clearing);
-    for (const DrawItem& item : items) item.list ? backend->DrawFlat(item, true) : backend->DrawMesh(item);
+    for (const DrawItem& item : items) {
+        item.list ? backend->DrawFlat(item, true) : backend->DrawMesh(item);
+        backend->HandOverIfMany();
+    }
 }
 
 void Device::DrawFlat(const RenderTexture& target, const DrawList& list) {
