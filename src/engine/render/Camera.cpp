@@ -97,6 +97,7 @@ void Camera::Render(std::shared_ptr<const Shader> replacement) {
     graphics.SupplyTextures(items);
 
     std::vector<ImageEffect*> effects = Object().GetComponents<ImageEffect>();
+    if (!std::exchange(effectsPrepared, true)) PrepareEffects(view, effects);
     std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsEnabled(); });
     const RenderTexture& target = targetTexture ? *targetTexture : graphics.ScreenTexture();
     const auto stage = [&](size_t index) { return index < effects.size() ? &Buffer(index) : &target; };
@@ -117,6 +118,23 @@ void Camera::Render(std::shared_ptr<const Shader> replacement) {
 
 void Camera::DrawScreenQuad(const Material& material) {
     if (canvas) Shared<Device>().Cover(*canvas, {}, material);
+}
+
+// An effect that is off may come on at any moment, in the middle of a race. What the driver compiles to draw it is
+// compiled as the camera first draws, behind the loading screen, by drawing it once into pictures as small as will
+// do. The driver also compiles apart for sides that are powers of two, so theirs are where the camera's are.
+void Camera::PrepareEffects(const View& view, std::span<ImageEffect* const> effects) {
+    constexpr int kPowerOfTwo = 2, kOther = 3;
+    const auto side = [](int pixels) {
+        return std::has_single_bit(static_cast<unsigned>(pixels)) ? kPowerOfTwo : kOther;
+    };
+    const Vec2i size{side(PixelSize().x), side(PixelSize().y)};
+    std::optional<RenderTexture> source, target;
+    for (ImageEffect* effect : effects) {
+        if (effect->IsEnabled()) continue;
+        if (!source) source.emplace(size), target.emplace(size);
+        Shared<Device>().Cover(*target, view, effect->OnRenderImage(*this), &*source);
+    }
 }
 
 Environment* Camera::FindEnvironment() const {

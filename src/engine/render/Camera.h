@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Environment;
+class ImageEffect;
 struct Shader;
 
 // What a camera starts its picture with. Without an environment, the sky is the background colour.
@@ -71,12 +72,14 @@ private:
     Environment* FindEnvironment() const;
     View MakeView(const Environment* environment) const;
     const RenderTexture& Buffer(size_t index);
+    void PrepareEffects(const View& view, std::span<ImageEffect* const> effects);
 
     std::vector<DrawItem> items;
     // Image effects draw back and forth between them.
     std::array<std::unique_ptr<RenderTexture>, 2> buffers;
     // Where the picture in progress is.
     const RenderTexture* canvas = nullptr;
+    bool effectsPrepared = false;
 };
 
 }  // namespace Engine

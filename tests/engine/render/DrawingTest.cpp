@@ -315,6 +315,19 @@ TEST_F(Drawing, AnImageEffectLeavesTheAreaThatItKeepsAsTheCameraSawIt) {
     EXPECT_THAT(seen({32, 32}), Is(kGreen));
 }
 
+// What the driver needs for an effect that is off is made as the camera first draws, which changes none of its
+// pictures: the effect shows only once it is on.
+TEST_F(Drawing, AnEffectThatIsOffIsPreparedWithoutShowing) {
+    Build("{use: Square, position: [1, 1, 0]}");
+    Fence& fence = camera->Object().AddComponent<Fence>();
+    fence.SetEnabled(false);
+    // Tinted all over, as from outside its sphere.
+    EXPECT_THAT(Seen({1, 1}), Is(kRed));
+    EXPECT_THAT(Seen({-1, -1}), Is(kBlue));
+    fence.SetEnabled(true);
+    EXPECT_THAT(Seen({-1, -1}), testing::Not(Is(kBlue)));
+}
+
 TEST_F(Drawing, TheSkyIsGradedUpToTheZenithAndIsTheHorizonsColourBelow) {
     Build("Environment: {sky: {zenith: [0, 0, 1], horizon: [0, 1, 0], clouds: 0, stars: 0, orbColor: clear}}");
     camera->orthographic = false;
