@@ -56,8 +56,20 @@ void Graphics::Finish() {
     Shared<Device>().Finish();
 }
 
+void Graphics::Prepare(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return;
+    // A run that draws nothing would otherwise gather them for ever.
+    std::erase_if(toPrepare, [&](const std::weak_ptr<const Texture>& waiting) {
+        return waiting.expired() || waiting.lock() == texture;
+    });
+    toPrepare.push_back(texture);
+}
+
 void Graphics::DrawScreen() {
     auto& device = Shared<Device>();
+    for (const std::weak_ptr<const Texture>& waiting : std::exchange(toPrepare, {})) {
+        if (const auto texture = waiting.lock()) device.Upload(*texture);
+    }
     device.statistics = {};
     beforeDrawing();
     overlayList.Clear();

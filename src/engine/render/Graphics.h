@@ -23,6 +23,9 @@ public:
     void Finish();
     // Of the last frame that was drawn.
     DrawStatistics Statistics() const { return statistics; }
+    // Paints and uploads the texture at the start of the next drawn frame, so that the frame that first shows it need
+    // not: for what may be shown at any moment, such as a picture rendered from a model. It is not held meanwhile.
+    void Prepare(const std::shared_ptr<const Texture>& texture);
 
     // Raised at the start of each drawn frame, for work that only a picture needs.
     Signal<> beforeDrawing;
@@ -55,6 +58,7 @@ private:
     std::vector<Camera*> cameras;
     // The cameras that have yet to draw in this frame, by depth.
     std::vector<Ref<Camera>> waiting;
+    std::vector<std::weak_ptr<const Texture>> toPrepare;
     std::unique_ptr<RenderTexture> screen;
     DrawList overlayList;
     DrawStatistics statistics;

@@ -2,6 +2,8 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -82,6 +84,11 @@ void PowerUpButton::LoadPowerupIcons() {
     const PowerupList& items = player->PowerupUsage()->availablePowerups;
     Log::Debug("Loading {} powerup icons", items.size());
     for (SceneObject* cell : std::vector(iconsRoot->Children())) DestroyNow(cell);
+    // The icons are pictures of the items' models, which would otherwise be rendered in the middle of the race, in
+    // the frame of the first spin that shows each.
+    for (const PowerupBase* item : items) {
+        if (item->icon) Shared<Graphics>().Prepare(item->icon->texture);
+    }
     for (int loop = 0; loop < loops; ++loop) {
         for (const PowerupBase* item : items) {
             SceneObject& cell = Instantiate(*powerupIconPrefab, iconsRoot);

@@ -202,6 +202,35 @@ TEST_F(Drawing, ATextureLeavesTheCardOnceFourScenesInARowHaveNotDrawnIt) {
     EXPECT_EQ(paintings, 2);
 }
 
+// A texture prepared ahead is painted at the start of the next drawn frame, once, and not held until then.
+TEST_F(Drawing, APreparedTextureIsPaintedInTheNextDrawnFrame) {
+    int paintings = 0;
+    const auto painter = [&] {
+        ++paintings;
+        return Bitmap({2, 2}, kGreen);
+    };
+    auto prepared = std::make_shared<Texture>(Vec2i(2), painter);
+    Shared<Graphics>().Prepare(prepared);
+    Shared<Graphics>().Prepare(prepared);
+    runtime->RunFrame(false);
+    EXPECT_EQ(paintings, 0);
+    DrawFrame();
+    EXPECT_EQ(paintings, 1);
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) {
+        list.AddRect({prepared.get()}, {{0, 0}, {64, 64}});
+    });
+    EXPECT_THAT(Seen({-1, -1}), Is(kGreen));
+    EXPECT_EQ(paintings, 1);
+
+    auto dropped = std::make_shared<Texture>(Vec2i(2), painter);
+    const std::weak_ptr<Texture> watched = dropped;
+    Shared<Graphics>().Prepare(dropped);
+    dropped.reset();
+    EXPECT_TRUE(watched.expired());
+    DrawFrame();
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     Texture atlas(Bitmap({2, 2}, kRed), {TextureFilter::Nearest});
     Texture mask(Bitmap({2, 2}, Color::White()), {TextureFilter::Nearest});
