@@ -35,8 +35,11 @@ public:
     void Cover(const RenderTexture& target, const View& view, const Material& material,
                const RenderTexture* source = nullptr, Rect kept = {});
 
-    // Puts the texture on the card now, rather than when it is first drawn.
+    // Puts the texture, or what has changed of it, on the card now, rather than when it is first drawn: ahead of the
+    // first draw of the frame that uses it.
     void Upload(const Texture& texture);
+    // The same for the textures of a list.
+    void Upload(const DrawList& list);
     // Each pixel is the mean of a square of `shrink` by `shrink`, as Bitmap::Shrunk makes it.
     Bitmap Read(const RenderTexture& texture, int shrink = 1);
     // Copies the texture to the window, ready for its swap.

@@ -79,6 +79,8 @@ void Graphics::DrawScreen() {
     std::ranges::stable_sort(waiting, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     const DrawItem overlayItem{.list = &overlayList};
     SupplyTextures({&overlayItem, 1});
+    // Before the cameras draw with the pages of the interface's atlas, which the overlay has just added to.
+    device.Upload(overlayList);
 
     bool cleared = false;
     const auto clearOnce = [&] {

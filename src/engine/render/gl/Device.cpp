@@ -106,12 +106,13 @@ public:
     }
 
     // Painting a texture or resolving a target binds other framebuffers, so it comes before Begin(). A texture is
-    // uploaded here, once.
+    // uploaded here, and so are its changes: changing it once a draw of this frame has used it would have to wait
+    // for the rasteriser to finish that draw.
     void Prepare(const Texture* texture) {
         if (const RenderTexture* target = AsTarget(texture)) {
             TargetOf(*target).Resolve();
         } else if (texture) {
-            ImageOf(*texture);
+            ImageOf(*texture).Bind(*texture);
         }
     }
 
@@ -348,6 +349,10 @@ void Device::DropTexturesUndrawnFor(int periods) {
 
 void Device::Upload(const Texture& texture) {
     backend->Prepare(&texture);
+}
+
+void Device::Upload(const DrawList& list) {
+    backend->Prepare(DrawItem{.list = &list});
 }
 
 Bitmap Device::Read(const RenderTexture& texture, int shrink) {
