@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace Engine {
@@ -97,6 +98,43 @@ std::vector<float> OpaqueHeights(const Bitmap& picture, int columns) {
         heights[column] = top == height ? 0 : std::min(1.f, (static_cast<float>(height - top) + margin) / height);
     }
     return heights;
+}
+
+std::vector<Rect> PaintedCells(const Bitmap& picture, int cell) {
+    // Texels: what a linear read at a cell's edge may take from over it, with one to spare.
+    constexpr int kReach = 2;
+    const int width = picture.Width(), height = picture.Height();
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    // Whether each column of texels holds anything in the current row of cells, with its reach.
+    std::vector<bool> painted(width);
+    std::vector<Rect> cells;
+    const Vec2 size = picture.Size();
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * cell, bottom = std::min(top + cell, height);
+        std::fill(painted.begin(), painted.end(), false);
+        for (int y = std::max(top - kReach, 0); y < std::min(bottom + kReach, height); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (picture.At(x, y).a > 0) painted[x] = true;
+            }
+        }
+        const auto cellPainted = [&](int column) {
+            const int from = std::max(column * cell - kReach, 0), to = std::min((column + 1) * cell + kReach, width);
+            return std::any_of(painted.begin() + from, painted.begin() + to, std::identity{});
+        };
+        for (int column = 0; column < columns;) {
+            if (!cellPainted(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && cellPainted(column)) ++column;
+            const float left = static_cast<float>(first * cell),
+                        right = static_cast<float>(std::min(column * cell, width));
+            cells.push_back(Rect{{left, static_cast<float>(top)}, {right, static_cast<float>(bottom)}});
+            cells.back().min /= size, cells.back().max /= size;
+        }
+    }
+    return cells;
 }
 
 }  // namespace Engine

@@ -18,6 +18,9 @@ public:
     bool opaque = false;
     // `min` is the top left corner.
     Rect uvRect{{0, 0}, {1, 1}};
+    // Where the texture paints anything, in shares of it as `uvRect`; empty for all of it. Only that is drawn, which
+    // spares blending the clear rest of a mostly clear picture.
+    std::vector<Rect> paintedParts;
 };
 
 }  // namespace Engine

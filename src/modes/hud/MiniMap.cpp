@@ -1,6 +1,7 @@
 #include "modes/hud/MiniMap.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -16,6 +17,8 @@ namespace {
 const Registered<MiniMap> registered;
 
 constexpr int kOversampling = 2;
+// In the picture's pixels. Smaller cells follow the road more closely, for more triangles.
+constexpr int kPaintedCell = 16;
 constexpr float kMargin = 1.1f, kDepthRange = 1000;
 
 }  // namespace
@@ -73,7 +76,10 @@ void MiniMap::PlaceCamera(const Bounds& bounds, Vec2i pixels) {
 
 Bitmap MiniMap::TakePicture() {
     mapCamera->Render(trackMapShader);
-    return Outlined(*mapCamera->targetTexture, outline, outlineColor);
+    Bitmap picture = Outlined(*mapCamera->targetTexture, outline, outlineColor);
+    // The road covers a small share of the square; the rest need not be blended every frame.
+    RequireComponent<RawImage>().paintedParts = PaintedCells(picture, kPaintedCell);
+    return picture;
 }
 
 Vec3 MiniMap::GetMapPosition(Vec3 worldPosition) const {

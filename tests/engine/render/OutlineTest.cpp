@@ -92,5 +92,54 @@ TEST(Outline, HeightsFollowTheTopmostShowingRowOfEachColumnAndWrapRound) {
     EXPECT_FLOAT_EQ(heights[7], 28.f / 32);
 }
 
+TEST(Outline, PaintedCellsHoldEveryPaintedPixelAndWhatFilteringReachesAndSkipTheClearOnes) {
+    // A ring, like a track's loop, on a picture whose sides are not whole cells, with a faint pixel that must count.
+    constexpr int kWidth = 120, kHeight = 100, kCell = 16, kReach = 2;
+    Bitmap picture({kWidth, kHeight});
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const float reach = Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(60, 50));
+            if (reach > 30 && reach < 40) picture.At(x, y) = Pixel(40, 40, 40, 255);
+        }
+    }
+    picture.At(kWidth - 1, kHeight - 1) = Pixel(255, 255, 255, 1);
+    const std::vector<Rect> cells = PaintedCells(picture, kCell);
+
+    const auto inCells = [&](int x, int y) {
+        const Vec2 centre = Vec2(x + 0.5f, y + 0.5f) / Vec2(kWidth, kHeight);
+        return std::ranges::count_if(cells, [&](const Rect& cell) { return cell.Contains(centre); });
+    };
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_LE(inCells(x, y), 1) << x << "," << y;
+            if (picture.At(x, y).a == 0) continue;
+            for (int dy = -kReach; dy <= kReach; ++dy) {
+                for (int dx = -kReach; dx <= kReach; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
+                    ASSERT_EQ(inCells(nx, ny), 1) << nx << "," << ny;
+                }
+            }
+        }
+    }
+    float area = 0;
+    for (const Rect& cell : cells) {
+        EXPECT_GE(cell.min.x, 0.f);
+        EXPECT_LE(cell.max.x, 1.f);
+        EXPECT_LE(cell.max.y, 1.f);
+        area += cell.Size().x * cell.Size().y;
+    }
+    // The ring's hole and the corners are left out, and each row's run of cells is one rectangle: a row through the
+    // hole has two, one through the ring's top or bottom one.
+    EXPECT_LT(area, 0.75f);
+    EXPECT_LE(cells.size(), 2u * 7);
+
+    EXPECT_THAT(PaintedCells(Bitmap({40, 40}), kCell), testing::IsEmpty());
+    const std::vector<Rect> whole = PaintedCells(Bitmap({40, 40}, Color::White()), kCell);
+    ASSERT_EQ(whole.size(), 3u);
+    EXPECT_EQ(whole.front(), (Rect{{0, 0}, {1, 0.4f}}));
+    EXPECT_EQ(whole.back(), (Rect{{0, 0.8f}, {1, 1}}));
+}
+
 }  // namespace
 }  // namespace Engine

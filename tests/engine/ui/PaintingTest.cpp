@@ -86,6 +86,36 @@ TEST_F(Painting, WhatASolidPanelHidesWholeIsLeftOut) {
     }
 }
 
+// A mostly clear picture is drawn over its painted parts only, each showing what lies under it as the whole would.
+TEST_F(Painting, ARawImageDrawsOnlyItsPaintedPartsWithTheirOwnPixels) {
+    Show("- {name: Map, RectTransform: {size: 100}, RawImage: {}}");
+    auto& image = Get<RawImage>("Map");
+    // The lower half of the texture shows.
+    image.uvRect = {{0, 0.5f}, {1, 1}};
+    image.texture = std::make_shared<Texture>(Bitmap({4, 4}));
+    const std::vector<DrawVertex> whole(Paint().Vertices().begin(), Paint().Vertices().end());
+    ASSERT_EQ(whole.size(), 4u);
+    const auto [least, most] =
+        std::ranges::minmax(whole, {}, [](const DrawVertex& corner) { return corner.position.x; });
+    const auto [lowest, highest] =
+        std::ranges::minmax(whole, {}, [](const DrawVertex& corner) { return corner.position.y; });
+    const auto expectedUv = [&](Vec2 position) {
+        const Vec2 share = (position - Vec2(least.position.x, lowest.position.y)) /
+                           Vec2(most.position.x - least.position.x, highest.position.y - lowest.position.y);
+        return Vec2(Lerp(least.uv.x, most.uv.x, share.x), Lerp(lowest.uv.y, highest.uv.y, share.y));
+    };
+
+    // Of the texture: a part above the shown half is left out, and one across its edge is cut at it.
+    image.paintedParts = {{{0, 0}, {1, 0.25f}}, {{0, 0.5f}, {0.5f, 0.75f}}, {{0.5f, 0.625f}, {1, 1}}};
+    EXPECT_NEAR(PaintedArea(), 50 * 50 + 50 * 75, 1);
+    for (const DrawVertex& corner : list.Vertices()) {
+        EXPECT_NEAR(Distance(corner.uv, expectedUv(corner.position)), 0, 1e-5f)
+            << corner.position.x << "," << corner.position.y;
+    }
+    image.paintedParts = {{{0, 0}, {1, 0.5f}}};
+    EXPECT_EQ(PaintedArea(), 0);
+}
+
 TEST_F(Painting, AHiddenPartCanBePaintedAheadOnOtherThreads) {
     const auto logo = Resources::Load<Sprite>("Art/Logo");
     Atlas ahead, atSight;
