@@ -41,9 +41,12 @@ void PackSeller::CountPurchase() {
 
 void PackSeller::TransferPurchase() {
     CountPurchase();
-    ReportPurchase();
-    const char* reason = pack.type == EStoreItem::coinPack ? "Coins purchased" : "Card pack purchased";
+    const bool isCoinPack = pack.type == EStoreItem::coinPack;
+    // A card pack is reported before its payment is tried and a coin pack after, refused or not.
+    if (!isCoinPack) ReportPurchase();
+    const char* reason = isCoinPack ? "Coins purchased" : "Card pack purchased";
     if (EconomyManager::RemoveCurrency(CurrencyType::Hard_Currency, pack.price, reason)) ProcessPurchase();
+    if (isCoinPack) ReportPurchase();
     Reset();
 }
 
