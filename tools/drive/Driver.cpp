@@ -75,7 +75,12 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
     if (folder.empty()) folder = temporaryFolder.emplace().Path();
     if (!options.save.empty()) {
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(options.save, folder / DataManager::kFileName);
+        const auto saved = folder / DataManager::kFileName;
+        // The folder's own save is never overwritten: it may be a player's.
+        if (std::filesystem::exists(saved))
+            throw Failure(
+                fmt::format("{} holds a save already: give an empty data folder, or no --save", folder.string()));
+        std::filesystem::copy_file(options.save, saved);
     }
     WallClock::Set(options.date.empty() ? WallClock::Now() : ReadDate(options.date));
     Random() = RandomGenerator(options.seed);
