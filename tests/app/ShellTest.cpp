@@ -7,10 +7,12 @@
 #include "app/settings/SystemSettings.h"
 #include "app/timers/TimersManager.h"
 #include "app/wallet/EconomyManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/PanelBase.h"
 #include "services/LaunchSettings.h"
 #include "services/Phone.h"
 #include "services/http/Http.h"
@@ -202,6 +204,32 @@ TEST_F(Settings, TheLanguageStepsRoundAndIsStoredShownAndAnnounced) {
     EXPECT_EQ(settings.Object().FindChild("Language")->GetComponent<Text>()->GetText(),
               Localization::GetLocalizedString("SETTINGS_EN", "SETTINGS"));
     EXPECT_THAT(events.Take(), ElementsAre(LanguageChanged, LanguageChanged, LanguageChanged));
+}
+
+using MenuWidgets = EngineTest;
+
+TEST_F(MenuWidgets, APanelSoundsWhenItBeginsToShowOrHideAtTheEffectsVolume) {
+    Prefs().SetFloat("sfxVol", 0.5f);
+    SceneObject& tray = Build(R"(
+        RectTransform:
+        PanelBase: {startsHidden: true}
+        PanelSound: {showSFX: Ui/PanelShow, hideSFX: Ui/PanelHide})");
+    PanelBase& panel = tray.RequireComponent<PanelBase>();
+    const auto heard = [&]() -> std::string {
+        const AudioSource* source = tray.GetComponent<AudioSource>();
+        return source && source->IsPlaying() ? source->clip->file.stem().string() : "";
+    };
+    RunFrames(2);
+    EXPECT_EQ(heard(), "") << "starting hidden is no hide";
+
+    panel.Show();
+    RunFrames(2);
+    EXPECT_EQ(heard(), "PanelShow");
+    EXPECT_EQ(tray.GetComponent<AudioSource>()->volume, 0.5f);
+    RunSeconds(1);
+    panel.Hide();
+    RunFrames(2);
+    EXPECT_EQ(heard(), "PanelHide");
 }
 
 class BackendClient : public EngineTest {
