@@ -2,4 +2,4 @@
 install(TARGETS zuraz zuraz-server DESTINATION bin)
 install(DIRECTORY Resources ${ZURAZ_BAKED_DIR} DESTINATION share/zuraz)
 install(FILES packaging/zuraz.desktop DESTINATION share/applications)
-install(FILES packaging/zuraz.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES "Resources/App/Game Icon.svg" DESTINATION share/icons/hicolor/scalable/apps RENAME zuraz.svg)

@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Component.h"
 #include "programs/launch/FramePacer.h"
@@ -14,9 +16,18 @@
 namespace ZurazUdez {
 namespace {
 
+// The picture that the desktop entry installs as the game's icon.
+void ShowIcon(Window& window) {
+    constexpr int kIconPixels = 128;
+    const std::optional<std::string> text = ReadFile(ResourcesFolder() / "App/Game Icon.svg");
+    const std::optional<Bitmap> icon = text ? Bitmap::FromSvg(*text, {kIconPixels, kIconPixels}) : std::nullopt;
+    if (icon) window.SetIcon(*icon);
+}
+
 void Play(const GameOptions& options) {
     Engine::FolderLock lock(options.dataFolder);
     Window window({.title = "Zuraz Udez", .size = options.size, .fullscreen = options.fullscreen});
+    ShowIcon(window);
     GameRun game(options, std::move(lock));
     Services::Launch().mayOpenBrowser = true;
     Shared<Graphics>().ShowIn(window);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/render/Bitmap.h"
+
 namespace Engine {
 namespace {
 
@@ -78,6 +80,16 @@ Vec2i Window::Size() const {
 
 bool Window::IsFullscreen() const {
     return SDL_GetWindowFlags(handles->window) & SDL_WINDOW_FULLSCREEN;
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+    // SDL copies the pixels, and never writes to them.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Pixels().data()), picture.Width(),
+                                           picture.Height(), 32, picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(handles->window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::SetFullscreen(bool fullscreen) {

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Bitmap;
+
 // Its text is one line for the player.
 class DisplayError : public std::runtime_error {
 public:
@@ -35,6 +37,8 @@ public:
     Vec2i Size() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
+    // What the desktop shows beside the title and among the running programs.
+    void SetIcon(const Bitmap& picture);
     void Swap();
 
 private:
