@@ -26,8 +26,9 @@ const Bitmap& Texture::Pixels() const {
 }
 
 std::shared_ptr<Texture> Texture::Sheet(Vec2i size, Sampling sampling) {
-    auto sheet = std::make_shared<Texture>(Bitmap(size), sampling);
-    sheet->blank = true;
+    auto sheet = std::make_shared<Texture>(Bitmap(), sampling);
+    sheet->size = size;
+    sheet->sheet = true;
     return sheet;
 }
 
@@ -43,13 +44,19 @@ void Texture::ReleasePixels() const {
 
 void Texture::SetPixels(Bitmap pixels) {
     painter = nullptr;
+    sheet = false;
+    pieces.clear();
     if (pixels.Size() != size) gpu.resource.reset();
     bitmap = std::move(pixels);
     size = bitmap.Size();
     changed = {{{0, 0}, size}};
 }
 
-void Texture::Paste(const Bitmap& source, Vec2i corner) {
+void Texture::Paste(Bitmap source, Vec2i corner) {
+    if (sheet) {
+        if (!source.IsEmpty()) pieces.push_back({std::move(source), corner});
+        return;
+    }
     Pixels();
     bitmap.Paste(source, corner);
     const PixelBox box{glm::clamp(corner, Vec2i(0), bitmap.Size()),

@@ -40,23 +40,32 @@ public:
     // `size` is what layouts go by; the painter may give more pixels or fewer.
     Texture(Vec2i size, Painter painter, Sampling sampling = {});
     virtual ~Texture() = default;
-    // A clear sheet that pictures are pasted on. Only what is pasted is ever drawn, so only that is uploaded.
+    // A clear sheet that pictures are pasted on, without mipmaps. Only what is pasted is ever drawn, so only that is
+    // uploaded, and a sheet holds no pixels of its own: what is pasted waits for the card, which then has the only
+    // copy.
     static std::shared_ptr<Texture> Sheet(Vec2i size, Sampling sampling = {});
 
     Vec2i Size() const { return size; }
     Sampling GetSampling() const { return sampling; }
+    bool IsSheet() const { return sheet; }
+    // Nothing, of a sheet.
     const Bitmap& Pixels() const;
     // The same, without keeping what is painted for it.
     Bitmap CopyPixels() const;
 
     void SetPixels(Bitmap pixels);
     // Only what changes is uploaded again; of a texture with mipmaps, that is all of it.
-    void Paste(const Bitmap& source, Vec2i corner);
+    void Paste(Bitmap source, Vec2i corner);
 
-    // For the backend: the boxes that changed since the last call.
+    // What was pasted on a sheet, with its top left corner on the sheet.
+    struct Piece {
+        Bitmap pixels;
+        Vec2i corner;
+    };
+    // For the backend: the boxes of the pixels that changed since the last call.
     std::vector<PixelBox> TakeChangedBoxes() const { return std::exchange(changed, {}); }
-    // For the backend, as it first uploads it: whether it is a sheet, which needs no more than its changed boxes.
-    bool TakeBlank() const { return std::exchange(blank, false); }
+    // For the backend: what was pasted on a sheet since the last call.
+    std::vector<Piece> TakePieces() const { return std::exchange(pieces, {}); }
     // For the backend, once all is uploaded: a texture that can paint its pixels again lets go of them.
     void ReleasePixels() const;
 
@@ -68,8 +77,9 @@ private:
     Painter painter;
     mutable Bitmap bitmap;
     mutable bool painted = false;
-    mutable bool blank = false;
+    bool sheet = false;
     mutable std::vector<PixelBox> changed;
+    mutable std::vector<Piece> pieces;
 };
 
 }  // namespace Engine

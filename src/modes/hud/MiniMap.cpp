@@ -77,6 +77,8 @@ void MiniMap::PlaceCamera(const Bounds& bounds, Vec2i pixels) {
 Bitmap MiniMap::TakePicture() {
     mapCamera->Render(trackMapShader);
     Bitmap picture = Outlined(*mapCamera->targetTexture, outline, outlineColor);
+    // It is drawn again only if the picture must be painted again.
+    mapCamera->targetTexture->Release();
     // The road covers a small share of the square; the rest need not be blended every frame.
     RequireComponent<RawImage>().paintedParts = PaintedCells(picture, kPaintedCell);
     return picture;

@@ -165,7 +165,7 @@ TEST_F(Drawing, APaintedTextureIsPaintedOnceAndKeepsNoPixelsOnceUploaded) {
 }
 
 // A texture stays on the card until four scenes in a row have not drawn it; then it goes, and is painted again when
-// it shows.
+// it shows. A sheet, of which the card has the only copy, stays.
 TEST_F(Drawing, ATextureLeavesTheCardOnceFourScenesInARowHaveNotDrawnIt) {
     Resources::Provide("Next.scene.yaml", "children: []");
     int paintings = 0;
@@ -174,19 +174,22 @@ TEST_F(Drawing, ATextureLeavesTheCardOnceFourScenesInARowHaveNotDrawnIt) {
         return Bitmap({2, 2}, kGreen);
     });
     const Texture everywhere(Bitmap({2, 2}, kRed));
+    const auto sheet = Texture::Sheet({2, 2});
+    sheet->Paste(Bitmap({2, 2}, kBlue), {0, 0});
     bool showPainted = true;
     const Referable overlayOwner;
     Shared<Graphics>().overlay.Add(&overlayOwner, [&](DrawList& list) {
-        if (showPainted) list.AddRect({&painted}, {{0, 0}, {64, 32}});
+        if (showPainted) list.AddRect({&painted}, {{0, 0}, {32, 32}});
+        if (showPainted) list.AddRect({sheet.get()}, {{32, 0}, {64, 32}});
         list.AddRect({&everywhere}, {{0, 32}, {64, 64}});
     });
-    const auto screenAt = [](int y) { return Shared<Graphics>().Screenshot().ColorAt(32, y); };
+    const auto screenAt = [](int x, int y) { return Shared<Graphics>().Screenshot().ColorAt(x, y); };
     const auto changeScene = [this] {
         Scenes::Load("Next");
         DrawFrame();
     };
 
-    EXPECT_THAT(screenAt(48), Is(kGreen));
+    EXPECT_THAT(screenAt(16, 48), Is(kGreen));
     showPainted = false;
     for (int scene = 0; scene < 4; ++scene) changeScene();
     EXPECT_NE(painted.gpu.resource, nullptr);
@@ -197,8 +200,9 @@ TEST_F(Drawing, ATextureLeavesTheCardOnceFourScenesInARowHaveNotDrawnIt) {
     EXPECT_EQ(paintings, 1);
 
     showPainted = true;
-    EXPECT_THAT(screenAt(48), Is(kGreen));
-    EXPECT_THAT(screenAt(16), Is(kRed));
+    EXPECT_THAT(screenAt(16, 48), Is(kGreen));
+    EXPECT_THAT(screenAt(48, 48), Is(kBlue));
+    EXPECT_THAT(screenAt(16, 16), Is(kRed));
     EXPECT_EQ(paintings, 2);
 }
 
@@ -245,7 +249,8 @@ TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
     EXPECT_THAT(Seen({1, 1}), Is(kBlue));
 }
 
-// What is pasted on a sheet is uploaded by itself, wherever it lies, and so is what many pastes change.
+// What is pasted on a sheet is uploaded by itself, wherever it lies, and so is what many pastes change; what falls
+// off the sheet is dropped.
 TEST_F(Drawing, ASheetShowsAllThatIsPastedOnIt) {
     const auto sheet = Texture::Sheet({2, 2}, {TextureFilter::Nearest});
     Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) {
@@ -258,6 +263,14 @@ TEST_F(Drawing, ASheetShowsAllThatIsPastedOnIt) {
     for (int i = 0; i < 40; ++i) sheet->Paste(Bitmap({1, 1}, i % 2 ? kRed : kGreen), i % 2 ? Vec2i(0, 1) : Vec2i(1, 0));
     EXPECT_THAT(Seen({-1, -1}), Is(kRed));
     EXPECT_THAT(Seen({1, 1}), Is(kGreen));
+
+    Bitmap overhanging({3, 3}, kBlue);
+    overhanging.At(2, 2) = kGreen.ToBytes();
+    sheet->Paste(overhanging, {-2, -2});
+    sheet->Paste(Bitmap({2, 2}, kBlue), {1, 1});
+    EXPECT_THAT(Seen({-1, 1}), Is(kGreen));
+    EXPECT_THAT(Seen({1, 1}), Is(kGreen));
+    EXPECT_THAT(Seen({1, -1}), Is(kBlue));
 }
 
 // Drawn at a quarter of its size, a picture of thin stripes shows their mean, and follows a change.

@@ -187,7 +187,8 @@ public:
     void DropTexturesUndrawnFor(int periods) {
         std::vector<const Texture*> undrawn;
         for (const Gl::Image* image : context->images) {
-            if (image->lastDrawn <= period - periods) undrawn.push_back(&image->Source());
+            // The card has the only copy of a sheet.
+            if (image->lastDrawn <= period - periods && !image->Source().IsSheet()) undrawn.push_back(&image->Source());
         }
         for (const Texture* texture : undrawn) texture->gpu.resource.reset();
         ++period;

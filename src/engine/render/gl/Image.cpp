@@ -47,9 +47,9 @@ std::vector<Pixel> Halved(std::span<const Pixel> pixels, Vec2i size, Vec2i half)
     return small;
 }
 
-// The smaller levels are made here and not by the driver, which in software first builds a program for the work;
-// each is made again from all the pixels.
-void Upload(const Bitmap& bitmap, PixelBox box, Sampling sampling) {
+// The box of the bitmap goes to `corner` of the texture. The smaller levels are made here and not by the driver, which
+// in software first builds a program for the work; each is made again from all the pixels.
+void Upload(const Bitmap& bitmap, PixelBox box, Vec2i corner, Sampling sampling) {
     const int levels = bitmap.IsEmpty() ? 1 : LevelCount(bitmap.Size(), sampling);
     if (levels > 1) box = {{0, 0}, bitmap.Size()};
     if (box.IsEmpty()) return;
@@ -58,7 +58,7 @@ void Upload(const Bitmap& bitmap, PixelBox box, Sampling sampling) {
     pixels.reserve(static_cast<size_t>(size.x) * size.y);
     for (int y = box.min.y; y < box.max.y; ++y)
         AddPremultiplied(bitmap.Pixels().subspan(y * bitmap.Width() + box.min.x, size.x), pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, box.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     Vec2i levelSize = size;
     for (int level = 1; level < levels; ++level) {
         const Vec2i half = glm::max(levelSize / 2, 1);
@@ -66,6 +66,17 @@ void Upload(const Bitmap& bitmap, PixelBox box, Sampling sampling) {
         levelSize = half;
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.x, half.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+}
+
+void Upload(const Bitmap& bitmap, PixelBox box, Sampling sampling) {
+    Upload(bitmap, box, box.min, sampling);
+}
+
+// What falls outside the sheet is dropped.
+void Upload(const Texture::Piece& piece, Vec2i sheetSize, Sampling sampling) {
+    const Vec2i min = glm::clamp(piece.corner, Vec2i(0), sheetSize);
+    const Vec2i max = glm::clamp(piece.corner + piece.pixels.Size(), Vec2i(0), sheetSize);
+    Upload(piece.pixels, {min - piece.corner, max - piece.corner}, min, sampling);
 }
 
 GLuint MakeTexture(GLenum format, Vec2i size, Sampling sampling, const Context& context) {
@@ -113,15 +124,16 @@ Bitmap ReadBand(Vec2i size, int top, int rows) {
 
 Image::Image(const std::shared_ptr<const Context>& context, const Texture& texture)
     : GpuObject(context), source(texture) {
-    const Bitmap& bitmap = texture.Pixels();
-    name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
-    const std::vector<PixelBox> changed = texture.TakeChangedBoxes();
-    if (texture.TakeBlank()) {
-        for (const PixelBox& box : changed) Upload(bitmap, box, texture.GetSampling());
+    if (texture.IsSheet()) {
+        name = MakeTexture(GL_RGBA8, glm::max(texture.Size(), 1), texture.GetSampling(), *context);
+        UploadChanges(texture);
     } else {
+        const Bitmap& bitmap = texture.Pixels();
+        name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
+        texture.TakeChangedBoxes();
         Upload(bitmap, {{0, 0}, bitmap.Size()}, texture.GetSampling());
+        texture.ReleasePixels();
     }
-    texture.ReleasePixels();
     context->images.insert(this);
 }
 
@@ -134,6 +146,11 @@ Image::~Image() {
 
 void Image::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
+    UploadChanges(texture);
+}
+
+void Image::UploadChanges(const Texture& texture) {
+    for (const Texture::Piece& piece : texture.TakePieces()) Upload(piece, texture.Size(), texture.GetSampling());
     std::vector<PixelBox> changed = texture.TakeChangedBoxes();
     if (changed.empty()) return;
     // Each level of a texture with mipmaps is made again from all of it.

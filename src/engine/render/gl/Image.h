@@ -20,6 +20,9 @@ public:
     int lastDrawn = 0;
 
 private:
+    // What has changed since the last upload: boxes of its pixels, or what was pasted on a sheet.
+    void UploadChanges(const Texture& texture);
+
     const Texture& source;
     GLuint name = 0;
 };

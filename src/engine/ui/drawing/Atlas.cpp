@@ -134,11 +134,12 @@ AtlasPicture Atlas::Pack(Bitmap bitmap, std::function<Bitmap()> paintAgain) {
                                : std::make_shared<Texture>(std::move(bitmap)));
     }
 
-    const Bitmap rimmed = WithRim(bitmap);
+    Bitmap rimmed = WithRim(bitmap);
     Shelf& shelf = ShelfFor(rimmed.Size());
-    shelf.page->Paste(rimmed, shelf.next);
     const Vec2 corner = shelf.next + 1, page = kPageSize;
-    shelf.next.x += rimmed.Width();
+    const int width = rimmed.Width();
+    shelf.page->Paste(std::move(rimmed), shelf.next);
+    shelf.next.x += width;
     return {shelf.page, Rect::FromSize(corner / page, Vec2(bitmap.Size()) / page), bitmap.Size()};
 }
 
