@@ -21,6 +21,9 @@ constexpr float kSecondsBetweenLooks = 0.25f;
 // screen, and a monkey that tapped it as readily as any menu's control would leave nearly every race by its menu, and
 // so never finish one, nor reach the screens and lessons that finishing opens.
 constexpr float kDrivingChance = 0.9f;
+// Not every race goes well: now and then the player drives as a beginner does, and so loses or runs out of time, and
+// the screens that follow a bad race are seen too.
+constexpr float kBeginnerChance = 0.25f;
 // Mostly a player's pace; now and then too quick for any animation, and now and then idle.
 constexpr std::array kPauses{0.f, 0.05f, 0.3f, 0.5f, 0.5f, 1.f, 1.f, 4.f};
 // Long enough for most races to be finished between two actions.
@@ -32,6 +35,10 @@ constexpr float kLongestWaitForRooms = 10;
 // would turn every veteran into a new player a few hundred actions in, and leave the far-advanced screens unvisited.
 constexpr std::array kSeldomTapped{std::string_view("ConfirmDeletion")};
 constexpr float kSeldomChance = 0.05f;
+// A player who comes upon a control that they have never tried mostly tries it before going back the way they came.
+// With only the lesser tapped of two, a new control on a screen full of old ones is seldom picked before the monkey
+// leaves, and the screens behind a chain of such steps, such as a room's start of the match, are hardly ever reached.
+constexpr float kCuriosity = 0.6f;
 // A swipe along a list, in parts of the screen's width or height; and how often it goes on towards the far end.
 constexpr float kShortestSwipe = 0.1f, kLongestSwipe = 0.6f;
 constexpr float kOnwardChance = 0.75f;
@@ -65,6 +72,7 @@ public:
         WaitForRooms();
         if (!WaitForSomethingToDo()) return false;
         scenes.insert(Scenes::ActiveName());
+        ChooseSkillForEachRace();
         (this->*PickAction())();
         Pass(random.Pick(kPauses));
         return true;
@@ -100,6 +108,14 @@ private:
         return false;
     }
 
+    // The first action that finds a race on, its countdown included, decides how that race is driven.
+    void ChooseSkillForEachRace() {
+        const bool isRaceOn = IsRaceOn();
+        if (isRaceOn && !wasRaceOn)
+            driver.SetAutopilot(true, random.Chance(kBeginnerChance) ? Skill::Beginner : Skill::Good);
+        wasRaceOn = isRaceOn;
+    }
+
     void WaitForRooms() {
         for (float waited = 0; waited < kLongestWaitForRooms && IsReachingRooms(); waited += Time::kFrame) Step();
     }
@@ -118,7 +134,8 @@ private:
         if (Application::WantsToQuit()) driver.Restart();
     }
 
-    // Of two controls drawn, it takes the one that it has tapped less, and so gets further into the menus.
+    // Mostly one that it has never tapped, if there is one; else, of two controls drawn, the one that it has tapped
+    // less. So it gets further into the menus.
     void TapControl() {
         auto controls = ReachableControls();
         for (const ReachableControl& control : controls) taps.try_emplace(control.object->Path(), 0);
@@ -129,8 +146,13 @@ private:
         }
         if (controls.empty()) return;
         const auto timesTapped = [&](const ReachableControl& control) { return taps[control.object->Path()]; };
+        std::vector<ReachableControl> untried;
+        std::ranges::copy_if(controls, std::back_inserter(untried),
+                             [&](const ReachableControl& control) { return timesTapped(control) == 0; });
         const ReachableControl chosen =
-            std::ranges::min({random.Pick(controls), random.Pick(controls)}, {}, timesTapped);
+            !untried.empty() && random.Chance(kCuriosity)
+                ? random.Pick(untried)
+                : std::ranges::min({random.Pick(controls), random.Pick(controls)}, {}, timesTapped);
         ++taps[chosen.object->Path()];
         Log::Debug("monkey: tap {}", chosen.object->Path());
         driver.TapAt(Driver::Flipped(chosen.point));
@@ -209,6 +231,7 @@ private:
 
     Driver& driver;
     RandomGenerator random;
+    bool wasRaceOn = false;
 };
 
 }  // namespace
