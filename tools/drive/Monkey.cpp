@@ -90,10 +90,10 @@ private:
             return &Monkey::Type;
         }
         if (IsRaceOn() && random.Chance(kDrivingChance)) return &Monkey::Drive;
-        constexpr std::pair<Action, float> kRarer[] = {{&Monkey::TapAnywhere, 0.06f}, {&Monkey::Drag, 0.05f},
-                                                       {&Monkey::Scroll, 0.05f},      {&Monkey::GoBack, 0.03f},
-                                                       {&Monkey::LookAway, 0.02f},    {&Monkey::JumpInTime, 0.015f},
-                                                       {&Monkey::Type, 0.005f}};
+        constexpr std::pair<Action, float> kRarer[] = {
+            {&Monkey::TapAnywhere, 0.06f}, {&Monkey::Drag, 0.05f},           {&Monkey::Scroll, 0.05f},
+            {&Monkey::GoBack, 0.03f},      {&Monkey::LookAway, 0.02f},       {&Monkey::JumpInTime, 0.015f},
+            {&Monkey::Type, 0.005f},       {&Monkey::CloseAndReopen, 0.003f}};
         for (const auto& [action, chance] : kRarer) {
             if (random.Chance(chance)) return action;
         }
@@ -214,6 +214,12 @@ private:
         driver.Send(FocusEvent{false});
         Pass(random.Pick(kPauses));
         driver.Send(FocusEvent{true});
+    }
+
+    // A player closes the game at any moment, in a race, a purchase or a lesson, and opens it again later.
+    void CloseAndReopen() {
+        Log::Debug("monkey: close and reopen");
+        driver.Restart();
     }
 
     void JumpInTime() {
