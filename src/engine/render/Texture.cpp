@@ -1,12 +1,6 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
-namespace {
-
-// Beyond this many, the changed boxes are taken as the one that holds them all.
-constexpr size_t kMostChangedBoxes = 32;
-
-}  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling)
     : size(bitmap.Size()), sampling(sampling), bitmap(std::move(bitmap)) {}
@@ -37,7 +31,7 @@ Bitmap Texture::CopyPixels() const {
 }
 
 void Texture::ReleasePixels() const {
-    if (!painter || !changed.empty()) return;
+    if (!painter || !changed.IsEmpty()) return;
     bitmap = {};
     painted = false;
 }
@@ -49,7 +43,7 @@ void Texture::SetPixels(Bitmap pixels) {
     if (pixels.Size() != size) gpu.resource.reset();
     bitmap = std::move(pixels);
     size = bitmap.Size();
-    changed = {{{0, 0}, size}};
+    changed = {{0, 0}, size};
 }
 
 void Texture::Paste(Bitmap source, Vec2i corner) {
@@ -62,11 +56,7 @@ void Texture::Paste(Bitmap source, Vec2i corner) {
     const PixelBox box{glm::clamp(corner, Vec2i(0), bitmap.Size()),
                        glm::clamp(corner + source.Size(), Vec2i(0), bitmap.Size())};
     if (box.IsEmpty()) return;
-    changed.push_back(box);
-    if (changed.size() <= kMostChangedBoxes) return;
-    PixelBox all = box;
-    for (const PixelBox& each : changed) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
-    changed = {all};
+    changed = changed.IsEmpty() ? box : PixelBox{glm::min(changed.min, box.min), glm::max(changed.max, box.max)};
 }
 
 }  // namespace Engine

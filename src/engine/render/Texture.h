@@ -62,8 +62,8 @@ public:
         Bitmap pixels;
         Vec2i corner;
     };
-    // For the backend: the boxes of the pixels that changed since the last call.
-    std::vector<PixelBox> TakeChangedBoxes() const { return std::exchange(changed, {}); }
+    // For the backend: the box that holds the pixels changed since the last call; empty for none.
+    PixelBox TakeChangedBox() const { return std::exchange(changed, {}); }
     // For the backend: what was pasted on a sheet since the last call.
     std::vector<Piece> TakePieces() const { return std::exchange(pieces, {}); }
     // For the backend, once all is uploaded: a texture that can paint its pixels again lets go of them.
@@ -78,7 +78,7 @@ private:
     mutable Bitmap bitmap;
     mutable bool painted = false;
     bool sheet = false;
-    mutable std::vector<PixelBox> changed;
+    mutable PixelBox changed;
     mutable std::vector<Piece> pieces;
 };
 

@@ -130,7 +130,7 @@ Image::Image(const std::shared_ptr<const Context>& context, const Texture& textu
     } else {
         const Bitmap& bitmap = texture.Pixels();
         name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
-        texture.TakeChangedBoxes();
+        texture.TakeChangedBox();
         Upload(bitmap, {{0, 0}, bitmap.Size()}, texture.GetSampling());
         texture.ReleasePixels();
     }
@@ -151,11 +151,10 @@ void Image::Bind(const Texture& texture) {
 
 void Image::UploadChanges(const Texture& texture) {
     for (const Texture::Piece& piece : texture.TakePieces()) Upload(piece, texture.Size(), texture.GetSampling());
-    std::vector<PixelBox> changed = texture.TakeChangedBoxes();
-    if (changed.empty()) return;
-    // Each level of a texture with mipmaps is made again from all of it.
-    if (LevelCount(texture.Size(), texture.GetSampling()) > 1) changed = {{{0, 0}, texture.Size()}};
-    for (const PixelBox& box : changed) Upload(texture.Pixels(), box, texture.GetSampling());
+    const PixelBox changed = texture.TakeChangedBox();
+    if (changed.IsEmpty()) return;
+    // Each level of a texture with mipmaps is made again from all of it, as Upload knows.
+    Upload(texture.Pixels(), changed, texture.GetSampling());
     texture.ReleasePixels();
 }
 
