@@ -55,10 +55,16 @@ press Continue
 until control QuickMatch
 )";
 
-// The frames in which the last player, who stands still, notes where the host's kart is shown. The typed nickname
-// follows the save's name, which the field holds at first.
-constexpr int kWatchedFrames = 300;
+// The frames in which the host notes where its kart is, and the last player, who stands still, where it is shown. The
+// typed nickname follows the save's name, which the field holds at first.
+constexpr int kWatchedFrames = 600;
 constexpr std::string_view kHostsNickname = "relámpagoAna";
+
+float PathLength(const std::vector<Vec3>& path) {
+    float length = 0;
+    for (size_t i = 1; i < path.size(); ++i) length += Length(path[i] - path[i - 1]);
+    return length;
+}
 
 class ArenaJourney : public testing::Test {
 protected:
@@ -71,7 +77,7 @@ protected:
                 fmt::runtime(fmt::format("{}{}{}", kLogIn, name == "Ana" ? kHost : kJoin, kPlay)),
                 fmt::arg("steps", (ProjectFolder() / "tests/journeys/steps").string()), fmt::arg("name", name),
                 fmt::arg("steers", name < "Ciro" ? "on" : "off"), fmt::arg("steersOn", name == "Bea" ? "on" : "off"),
-                fmt::arg("watch", name == "Dora" ? watch : ""));
+                fmt::arg("watch", name == "Ana" || name == "Dora" ? watch : ""));
             const std::filesystem::path file = folder.Path() / name;
             std::ofstream(file) << script;
             players.emplace_back("zuraz-drive", std::vector<std::string>{
@@ -89,28 +95,37 @@ protected:
         return {};
     }
 
-    // A kart that the stream shows jerkily, or that jumps, moves by much more in some frames than in the ones around.
-    void ExpectTheHostToMoveSmoothlyForTheLastPlayer() {
-        ASSERT_TRUE(NextAnswerWith(players.back(), "value").get<bool>());
-        std::vector<Vec3> shown;
+    // The answers to the watch: the first tells that the match is under way.
+    static std::vector<Vec3> WatchedPositions(const ChildProcess& player) {
+        std::vector<Vec3> positions;
+        if (!NextAnswerWith(player, "value").get<bool>()) ADD_FAILURE() << "The match was not under way";
         for (int frame = 0; frame < kWatchedFrames; ++frame) {
-            const Json position = NextAnswerWith(players.back(), "value");
-            ASSERT_TRUE(position.is_array());
-            shown.emplace_back(position.at(0).get<float>(), position.at(1).get<float>(), position.at(2).get<float>());
+            const Json position = NextAnswerWith(player, "value");
+            if (!position.is_array()) break;
+            positions.emplace_back(position.at(0).get<float>(), position.at(1).get<float>(),
+                                   position.at(2).get<float>());
         }
+        return positions;
+    }
+
+    // A kart that the stream shows jerkily, or that jumps, moves by much more in some frames than in the ones around.
+    // The host's own record tells a stream that lags behind apart from a kart that was held up.
+    void ExpectTheHostToMoveSmoothlyForTheLastPlayer() {
+        const std::vector<Vec3> driven = WatchedPositions(players.front()), shown = WatchedPositions(players.back());
+        ASSERT_EQ(shown.size(), kWatchedFrames);
         // Units per frame: a kart at full speed makes about 0.75, and a wall stops it within a few frames.
         constexpr float kLongestStep = 2, kSharpestChange = 0.4f;
         int jerks = 0;
-        float distance = 0;
         for (size_t i = 2; i < shown.size(); ++i) {
             const Vec3 step = shown[i] - shown[i - 1], before = shown[i - 1] - shown[i - 2];
             EXPECT_LT(Length(step), kLongestStep) << "frame " << i;
             jerks += Length(step - before) > kSharpestChange;
-            distance += Length(step);
         }
-        RecordProperty("host_shown_units", fmt::format("{:.0f}", distance));
+        RecordProperty("host_driven_units", fmt::format("{:.0f}", PathLength(driven)));
+        RecordProperty("host_shown_units", fmt::format("{:.0f}", PathLength(shown)));
         RecordProperty("jerky_frames", jerks);
-        EXPECT_GT(distance, 50) << "The host's kart was not seen to drive";
+        ASSERT_GT(PathLength(driven), 100) << "The host's kart was held up in its own game";
+        EXPECT_GT(PathLength(shown), PathLength(driven) / 2) << "The host's driving was not shown";
         EXPECT_LE(jerks, kWatchedFrames / 50);
     }
 
