@@ -267,9 +267,10 @@ TEST_F(BackendClient, SavesOfOneFrameShareAnUploadAndNoneGoesWithoutAToken) {
 TEST_F(BackendClient, ArcadePointsMoveTheSeriesOnOnlyWhenTheyArrive) {
     Prefs().SetInt("Arcade_CurrentRace", 3);
     ServerManager& client = ServerManager::Instance();
-    for (const auto& [answer, nextRace] : {std::pair{200, 4}, {500, 4}, {200, 0}}) {
+    // The last is a race retried after its podium had moved the series on.
+    for (const auto& [answer, raced, nextRace] : {std::tuple{200, 3, 4}, {500, 4, 4}, {200, 4, 0}, {200, 1, 2}}) {
         status = answer;
-        client.StartRoutine(client.SendArcadePoints(10, "week", 5));
+        client.StartRoutine(client.SendArcadePoints(10, "week", raced, 5));
         Settle();
         EXPECT_EQ(Prefs().GetInt("Arcade_CurrentRace"), nextRace);
     }

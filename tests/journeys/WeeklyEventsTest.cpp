@@ -245,6 +245,27 @@ TEST_F(WeeklyEvents, AnArcadeSeriesWrapsAndIsPaidOnce) {
     EXPECT_EQ(Save().gems, gems + 20);
 }
 
+TEST_F(WeeklyEvents, ARetriedPodiumMovesTheArcadeSeriesOnByOneRace) {
+    // A race off the podium stays where it is and is retried.
+    const auto raceToAPodium = [&](bool isRetried) {
+        for (int tries = 0; tries == 0 || last.place > 3; ++tries) {
+            ASSERT_LT(tries, 5);
+            if (isRetried || tries > 0) Do({"press Retry", "until no control Continue 60"});
+            Finish();
+        }
+        Do({"wait 2"});
+        EXPECT_EQ(Prefs().GetInt("Arcade_CurrentRace"), 1);
+    };
+    Do({"press OpenArcade", "press PlayArcade"});
+    ASSERT_NO_FATAL_FAILURE(raceToAPodium(false));
+    ASSERT_NO_FATAL_FAILURE(raceToAPodium(true));
+
+    Do({"press Continue", "until scene LoadingScene", "wait 2"});
+    if (driver->CanReach("CollectLevel")) driver->Press("CollectLevel");
+    const size_t races = ArcadeMode_Manager::Existing()->GetTracksPulls().size();
+    Do({fmt::format("until says \"EVENTS ARCADE_RACE 2 {}\"", races)});
+}
+
 TEST_F(WeeklyEvents, WithNoSoundScheduleNothingCanBeRaced) {
     for (const char* list : {"[]", R"([{"track": "Moon", "variation": 1}])"}) {
         Spoil("get-arcade/", 200, list);

@@ -175,7 +175,7 @@ Routine ServerManager::LoadLauncher() {
     isSavingSuspended = false;
 }
 
-Routine ServerManager::SendArcadePoints(int pts, std::string arcadeID, int trackCount) {
+Routine ServerManager::SendArcadePoints(int pts, std::string arcadeID, int raced, int trackCount) {
     const Services::FormFields form = {{"arcade_id", arcadeID}, {"points", std::to_string(pts)}};
     const BackendAnswer answer = co_await Post(setArcadeScoreURL, form, Auth::Token);
     if (!answer.Ok()) {
@@ -185,7 +185,6 @@ Routine ServerManager::SendArcadePoints(int pts, std::string arcadeID, int track
     answer.LogBody();
     AnalyticsManager::ReportAnalyticsEvent_Arcade(EAnalyticsEvent_Arcade::Arcade_Points, {{"racePoints", pts}});
 
-    const int raced = Prefs().GetInt(PreferenceKeys::kArcadeCurrentRace);
     const int next = raced < trackCount - 1 ? raced + 1 : 0;
     Prefs().SetInt(PreferenceKeys::kArcadeCurrentRace, next);
     AnalyticsManager::ReportAnalyticsEvent_Arcade(EAnalyticsEvent_Arcade::Arcade_RaceProgress,

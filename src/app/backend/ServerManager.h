@@ -40,8 +40,9 @@ public:
     void DeleteUserData();
     // Goes back to the launcher with the save file as it is now, whatever the screens that are still open want to save.
     void RestartFromFile();
-    // Start it on this component, so that it outlasts the race. The series has `trackCount` races.
-    Routine SendArcadePoints(int pts, std::string arcadeID, int trackCount);
+    // Start it on this component, so that it outlasts the race. The points are those of the series' race `raced`, of
+    // `trackCount`; once they are taken, the series stands at the race after it.
+    Routine SendArcadePoints(int pts, std::string arcadeID, int raced, int trackCount);
 
     void OnDeepLinkActivated(const std::string& link);
     void OnDynamicLink(const std::string& link);

@@ -67,12 +67,13 @@ std::optional<ArcadeMode_Manager::Race> ArcadeMode_Manager::NextRace() {
     return Race{index, count, tracks[index]};
 }
 
-void ArcadeMode_Manager::Score(int points) {
-    const std::optional<Race> race = NextRace();
-    if (!race) return;
-    Prefs().SetInt(PreferenceKeys::kArcadeCurrentRace, race->index);
+void ArcadeMode_Manager::Score(int points, int raced) {
+    const std::optional<Race> next = NextRace();
+    if (!next) return;
+    // A race that is retried after a podium has already moved the series on, and must not move it past the race after.
+    if (raced < 0 || raced >= next->count) raced = next->index;
     ServerManager& client = ServerManager::Instance();
-    client.StartRoutine(client.SendArcadePoints(points, Existing()->arcadeID, race->count));
+    client.StartRoutine(client.SendArcadePoints(points, Existing()->arcadeID, raced, next->count));
 }
 
 void ArcadeMode_Manager::GetArcadeID() {

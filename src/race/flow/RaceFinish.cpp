@@ -92,7 +92,9 @@ void RaceManager::ShowFinalStats() {
     TrackData* ticket = TrackData::Find();
     if (!ticket) return;
     if (stats.raceMode == ERaceMode::TimeTrial) KeepTimeTrialRecord();
-    if (ticket->cupID == kArcadeCupID && stats.place <= kPodiumPlaces) ArcadeMode_Manager::Score(stats.bonusScore);
+    if (ticket->cupID == kArcadeCupID && stats.place <= kPodiumPlaces) {
+        ArcadeMode_Manager::Score(stats.bonusScore, ticket->trackIndex);
+    }
 
     auto& view = raceResultsView->RequireComponent<RaceResultsView>();
     view.SetGlobalResults(results);
