@@ -60,7 +60,8 @@ void AudioManager::OnCreate() {
 
 void AudioManager::PlayMusicTrack(MusicTracks track, bool loop) {
     lastTrackPlayed = track;
-    if (!musicSrcs[0] || MusicVolume() < kLowestMusicVolume) return;
+    isTrackWaiting = !musicSrcs[0] || MusicVolume() < kLowestMusicVolume;
+    if (isTrackWaiting) return;
     StopMusic();
     audioSrcPlaying = HasStartedMusic() ? Wrap(audioSrcPlaying + 1, musicSrcs.size()) : 0;
 
@@ -72,6 +73,7 @@ void AudioManager::PlayMusicTrack(MusicTracks track, bool loop) {
 }
 
 void AudioManager::StopMusic() {
+    isTrackWaiting = false;
     if (HasStartedMusic()) StartFade(FadeOut(musicSrcs[audioSrcPlaying]));
 }
 
@@ -91,10 +93,10 @@ void AudioManager::StoreVolume(std::string_view key, float volume) {
 }
 
 void AudioManager::UpdateVolumes() {
-    for (AudioSource* source : musicSrcs) {
-        const bool rises = std::exchange(source->volume, MusicVolume()) < MusicVolume();
-        if (rises && !HasStartedMusic()) PlayMusicTrack(lastTrackPlayed, true);
-    }
+    bool rises = false;
+    for (AudioSource* source : musicSrcs) rises |= std::exchange(source->volume, MusicVolume()) < MusicVolume();
+    // Else a race that began with the music off would go on with the menu's tune, or with none.
+    if (rises && (isTrackWaiting || !HasStartedMusic())) PlayMusicTrack(lastTrackPlayed, true);
     sfxSource->volume = SfxVolume();
     for (const std::string_view tag : kTagsWithEffects) {
         for (const SceneObject* object : FindObjectsWithTag(tag)) {

@@ -34,7 +34,8 @@ public:
     void StopMusic();
     // Over whatever else is playing.
     void Play2DClip(std::shared_ptr<AudioClip> clip);
-    // Applies both volumes to what is playing now, and starts the remembered track if none has ever started.
+    // Applies both volumes to what is playing now. Turned up, the music starts the track last asked for while it was
+    // too low, or the remembered one if none has ever started.
     void UpdateVolumes();
     // Keeps one of the two volumes in the preferences, and applies it.
     void StoreVolume(std::string_view key, float volume);
@@ -58,6 +59,8 @@ private:
     void OnGamePaused(bool isPaused);
 
     int audioSrcPlaying = kNoneStarted;
+    // The last track asked for came while the music was too low, and nothing has stopped the music since.
+    bool isTrackWaiting = false;
     std::array<RoutineHandle, 2> fades;
 };
 

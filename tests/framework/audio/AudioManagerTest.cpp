@@ -60,6 +60,35 @@ TEST_F(AudioManagerTest, ATrackAskedForWithTheMusicOffStartsWhenItIsTurnedUp) {
     EXPECT_TRUE(manager.musicSrcs[0]->loop);
 }
 
+// While the music is off, as a race does: it asks for its jingle, stops the menu's tune and asks for its own; and as a
+// screen that only stops the music. A step of none is a stop.
+TEST_F(AudioManagerTest, TurningTheMusicBackOnPlaysWhatWasAskedForMeanwhile) {
+    using Step = std::optional<MusicTracks>;
+    const std::tuple<const char*, std::vector<Step>, const char*> cases[] = {
+        {"a new track", {MusicTracks::Rio}, "Rio"},
+        {"a race's start", {MusicTracks::RaceStart, std::nullopt, MusicTracks::Rio}, "Rio"},
+        {"only a stop", {std::nullopt}, ""},
+    };
+    for (const auto& [name, steps, heard] : cases) {
+        SCOPED_TRACE(name);
+        manager.PlayMusicTrack(MusicTracks::MainMenu, true);
+        RunSeconds(1.1f);
+        manager.StoreVolume("musicVol", 0);
+        for (const Step& step : steps) {
+            if (step) {
+                manager.PlayMusicTrack(*step, false);
+            } else {
+                manager.StopMusic();
+            }
+        }
+        RunSeconds(1);
+
+        manager.StoreVolume("musicVol", 1);
+        RunSeconds(1.1f);
+        EXPECT_EQ(TrackOn(0) + TrackOn(1), heard);
+    }
+}
+
 TEST_F(AudioManagerTest, TheEffectVolumeReachesFlatClipsAndTaggedObjects) {
     Prefs().SetFloat("sfxVol", 0.3f);
     manager.Play2DClip(Resources::Load<AudioClip>("Race/Coin"));
