@@ -273,6 +273,38 @@ TEST_F(Drawing, ASheetShowsAllThatIsPastedOnIt) {
     EXPECT_THAT(Seen({1, -1}), Is(kBlue));
 }
 
+// The overlay draws what hides all beneath it without blending: anything see-through in it must still blend.
+TEST_F(Drawing, TheOverlayHidesWhatIsBeneathOnlyWhereItIsOpaque) {
+    const Color halfRed = kRed.WithAlpha(0.5f), overBlue{0.5f, 0, 0.5f};
+    Bitmap holed({2, 2}, kRed);
+    holed.At(0, 0) = halfRed.ToBytes();
+    struct Case {
+        const char* what;
+        Texture texture;
+        Color color;
+        Color seenTopLeft, seenBottomRight;
+    };
+    Case cases[] = {
+        {"opaque", Texture(Bitmap({2, 2}, kRed)), Color::White(), kRed, kRed},
+        {"tinted see-through", Texture(Bitmap({2, 2}, kRed)), Color::White().WithAlpha(0.5f), overBlue, overBlue},
+        {"with a see-through pixel", Texture(holed, {TextureFilter::Nearest}), Color::White(), overBlue, kRed},
+    };
+    for (Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const Referable owner;
+        Shared<Graphics>().overlay.Add(&owner, [&](DrawList& list) {
+            list.AddRect({.texture = &one.texture}, {{0, 0}, {64, 64}}, one.color);
+        });
+        EXPECT_THAT(Seen({-1, 1}), Is(one.seenTopLeft));
+        EXPECT_THAT(Seen({1, -1}), Is(one.seenBottomRight));
+        if (&one == &cases[0]) {
+            // Once a see-through piece is pasted on, it blends again.
+            one.texture.Paste(Bitmap({1, 1}, halfRed), {0, 0});
+            EXPECT_THAT(Seen({-1, 1}), Is(overBlue));
+        }
+    }
+}
+
 // Drawn at a quarter of its size, a picture of thin stripes shows their mean, and follows a change.
 TEST_F(Drawing, ASmallerLevelShowsTheMeanOfThePicture) {
     Bitmap stripes({256, 256});

@@ -165,13 +165,20 @@ public:
         if (item.list->IsEmpty()) return;
         flatGeometry.Bind(*item.list);
         Apply({.blend = Blend::Alpha, .twoSided = true, .depthTest = inWorld}, false);
-        for (const auto& [style, firstIndex, indexCount] : item.list->Batches()) {
+        for (const DrawList::Batch& batch : item.list->Batches()) {
+            const auto& [style, firstIndex, indexCount] = batch;
+            // Over the screen, what hides all beneath it is drawn without blending, which spares the rasteriser
+            // reading what is there. In the world it is blended still, as it must not write depth.
+            const bool hides = !inWorld && Hides(*item.list, batch);
+            const Blend blend = hides                                  ? Blend::Opaque
+                                : style.effect == DrawEffect::Additive ? Blend::Additive
+                                                                       : Blend::Alpha;
+            Switch(GL_BLEND, !hides);
             // What has no texture is drawn with a white one, which halves the programs that the rasteriser keeps.
-            Gl::Program* program =
-                Use(*flatShader, {.blend = style.effect == DrawEffect::Additive ? Blend::Additive : Blend::Alpha,
-                                  .textured = true,
-                                  .masked = style.mask != nullptr,
-                                  .greyscale = style.effect == DrawEffect::Greyscale});
+            Gl::Program* program = Use(*flatShader, {.blend = blend,
+                                                     .textured = true,
+                                                     .masked = style.mask != nullptr,
+                                                     .greyscale = style.effect == DrawEffect::Greyscale});
             if (!program) break;
             program->SetPose(item);
             program->SetTextureTransform(Upright(kWholeTexture, style.texture));
@@ -261,6 +268,17 @@ private:
                 glUniform4fv(location, 1, &transform.x);
             }
         }
+    }
+
+    // Whether the batch shows nothing of what lies beneath it: its texture and the colour of every corner are opaque,
+    // and it neither adds its light nor takes a mask's alpha. The batch's textures are on the card by now.
+    bool Hides(const DrawList& list, const DrawList::Batch& batch) {
+        const DrawStyle& style = batch.style;
+        if (style.effect == DrawEffect::Additive || style.mask || AsTarget(style.texture)) return false;
+        if (!ImageOf(style.texture ? *style.texture : white).IsOpaque()) return false;
+        const std::span<const DrawVertex> vertices = list.Vertices();
+        return std::ranges::all_of(list.Indices().subspan(batch.firstIndex, batch.indexCount),
+                                   [&](uint32_t index) { return vertices[index].color.a == UINT8_MAX; });
     }
 
     void Bind(const Texture* texture) {

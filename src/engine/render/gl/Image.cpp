@@ -21,6 +21,14 @@ void AddPremultiplied(std::span<const Pixel> source, std::vector<Pixel>& pixels)
     }
 }
 
+bool AllOpaque(const Bitmap& bitmap, PixelBox box) {
+    for (int y = box.min.y; y < box.max.y; ++y) {
+        const auto row = bitmap.Pixels().subspan(y * bitmap.Width() + box.min.x, box.max.x - box.min.x);
+        if (!std::ranges::all_of(row, [](const Pixel& pixel) { return pixel.a == UINT8_MAX; })) return false;
+    }
+    return true;
+}
+
 int LevelCount(Vec2i size, Sampling sampling) {
     return sampling.filter == TextureFilter::Mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))
                                                      : 1;
@@ -131,7 +139,9 @@ Image::Image(const std::shared_ptr<const Context>& context, const Texture& textu
         const Bitmap& bitmap = texture.Pixels();
         name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
         texture.TakeChangedBox();
-        Upload(bitmap, {{0, 0}, bitmap.Size()}, texture.GetSampling());
+        const PixelBox whole{{0, 0}, bitmap.Size()};
+        opaque = !whole.IsEmpty() && AllOpaque(bitmap, whole);
+        Upload(bitmap, whole, texture.GetSampling());
         texture.ReleasePixels();
     }
     context->images.insert(this);
@@ -146,6 +156,7 @@ Image::~Image() {
 
 void Image::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
+
     UploadChanges(texture);
 }
 
@@ -153,8 +164,12 @@ void Image::UploadChanges(const Texture& texture) {
     for (const Texture::Piece& piece : texture.TakePieces()) Upload(piece, texture.Size(), texture.GetSampling());
     const PixelBox changed = texture.TakeChangedBox();
     if (changed.IsEmpty()) return;
+    const Bitmap& bitmap = texture.Pixels();
+    // A picture that is opaque again all over is not known to be so until it is uploaded whole.
+    const bool whole = changed.min == Vec2i(0) && changed.max == bitmap.Size();
+    opaque = (whole || opaque) && AllOpaque(bitmap, changed);
     // Each level of a texture with mipmaps is made again from all of it, as Upload knows.
-    Upload(texture.Pixels(), changed, texture.GetSampling());
+    Upload(bitmap, changed, texture.GetSampling());
     texture.ReleasePixels();
 }
 

@@ -18,6 +18,9 @@ public:
     // The texture whose copy this is, and the period of drawing (the device counts them) in which it was last drawn.
     const Texture& Source() const { return source; }
     int lastDrawn = 0;
+    // Whether every pixel uploaded is opaque, so that what is drawn with it hides what lies beneath; never of a sheet,
+    // whose pieces lie on clear pixels.
+    bool IsOpaque() const { return opaque; }
 
 private:
     // What has changed since the last upload: boxes of its pixels, or what was pasted on a sheet.
@@ -25,6 +28,7 @@ private:
 
     const Texture& source;
     GLuint name = 0;
+    bool opaque = false;
 };
 
 class Target : public GpuObject {
