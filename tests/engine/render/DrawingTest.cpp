@@ -305,6 +305,32 @@ TEST_F(Drawing, TheOverlayHidesWhatIsBeneathOnlyWhereItIsOpaque) {
     }
 }
 
+// A picture shown pixel for pixel shows its texels as they are; one that is stretched or lies between pixels is still
+// filtered.
+TEST_F(Drawing, APictureIsFilteredUnlessItIsShownPixelForPixel) {
+    Bitmap halves({2, 1}, kRed);
+    halves.At(1, 0) = kGreen.ToBytes();
+    Texture picture(halves);
+    const Color mean{0.5f, 0.5f, 0};
+    struct Case {
+        const char* what;
+        Rect area;
+        Vec2i pixel;  // from the top left
+        Color seen;
+    };
+    const Case cases[] = {
+        {"pixel for pixel", {{10, 10}, {12, 11}}, {11, 53}, kGreen},
+        {"stretched", {{0, 10}, {64, 11}}, {32, 53}, mean},
+        {"half a pixel off", {{10.5f, 10}, {12.5f, 11}}, {11, 53}, mean},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const Referable owner;
+        Shared<Graphics>().overlay.Add(&owner, [&](DrawList& list) { list.AddRect({&picture}, one.area); });
+        EXPECT_THAT(Shared<Graphics>().Screenshot().ColorAt(one.pixel.x, one.pixel.y), Is(one.seen));
+    }
+}
+
 // Drawn at a quarter of its size, a picture of thin stripes shows their mean, and follows a change.
 TEST_F(Drawing, ASmallerLevelShowsTheMeanOfThePicture) {
     Bitmap stripes({256, 256});

@@ -98,7 +98,17 @@ public:
         glDepthFunc(GL_LEQUAL);
         glPolygonOffset(-1, -4);
         glDisable(GL_DITHER);
+        for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::Repeat}) {
+            GLuint& sampler = nearest[static_cast<size_t>(wrap)];
+            glGenSamplers(1, &sampler);
+            const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, mode);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, mode);
+        }
     }
+    ~Backend() { glDeleteSamplers(static_cast<GLsizei>(nearest.size()), nearest.data()); }
 
     bool IsSoftware() const { return context->software; }
     Gl::Target& TargetOf(const RenderTexture& texture) {
@@ -183,8 +193,13 @@ public:
             program->SetPose(item);
             program->SetTextureTransform(Upright(kWholeTexture, style.texture));
             SetProperties(*program, style);
+            // A texture shown pixel for pixel looks the same read from the nearest texel, which is far less work
+            // than filtering four.
+            const bool unfiltered = !inWorld && ShowsPixelForPixel(*item.list, batch);
+            if (unfiltered) glBindSampler(0, NearestSampler(style.texture));
             Clip(inWorld ? std::nullopt : style.clip);
             Submit(firstIndex, indexCount);
+            if (unfiltered) glBindSampler(0, 0);
         }
         Clip(std::nullopt);
     }
@@ -281,6 +296,48 @@ private:
                                    [&](uint32_t index) { return vertices[index].color.a == UINT8_MAX; });
     }
 
+    // Whether each triangle shows the batch's texture unscaled and unturned, though maybe upside down, with the centres
+    // of its texels on those of the pixels. Positions are the target's pixels.
+    bool ShowsPixelForPixel(const DrawList& list, const DrawList::Batch& batch) {
+        // Of a texel, in pixels: what tells a texture shown pixel for pixel from one filtered between texels.
+        constexpr float kTolerance = 1e-3f;
+        const Texture* texture = batch.style.texture;
+        // Plain colour is all one texel.
+        if (!texture) return true;
+        const RenderTexture* target = AsTarget(texture);
+        const Vec2 size = target ? TargetOf(*target).Size() : ImageOf(*texture).Size();
+        // Texels from the corner where the card starts them, as Upright turns a target's coordinates.
+        const auto texel = [&](const DrawVertex& vertex) {
+            return size * (target ? Vec2(vertex.uv.x, 1 - vertex.uv.y) : vertex.uv);
+        };
+        const auto isWhole = [&](float value) { return std::abs(value - std::round(value)) < kTolerance; };
+        const std::span<const DrawVertex> vertices = list.Vertices();
+        const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            // How far each corner's texel lies from its pixel, across and down; down is a sum where the texture is
+            // shown upside down.
+            std::array<Vec2, 3> straight, turned;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const DrawVertex& vertex = vertices[indices[i + corner]];
+                const Vec2 at = texel(vertex);
+                straight[corner] = at - vertex.position;
+                turned[corner] = {at.x - vertex.position.x, at.y + vertex.position.y};
+            }
+            const auto fits = [&](const std::array<Vec2, 3>& offsets) {
+                return isWhole(offsets[0].x) && isWhole(offsets[0].y) && std::ranges::all_of(offsets, [&](Vec2 offset) {
+                           return Distance(offset, offsets[0]) < kTolerance;
+                       });
+            };
+            if (!fits(straight) && !fits(turned)) return false;
+        }
+        return true;
+    }
+
+    GLuint NearestSampler(const Texture* texture) const {
+        const bool repeats = texture && !AsTarget(texture) && texture->GetSampling().wrap == TextureWrap::Repeat;
+        return nearest[static_cast<size_t>(repeats ? TextureWrap::Repeat : TextureWrap::Clamp)];
+    }
+
     void Bind(const Texture* texture) {
         if (const RenderTexture* target = AsTarget(texture)) {
             glBindTexture(GL_TEXTURE_2D, TargetOf(*target).ColorName());
@@ -321,6 +378,8 @@ private:
     int period = 0;
     // Submitted since the last hand-over.
     int waitingTriangles = 0;
+    // Samplers that read the nearest texel, for textures that clamp and that repeat.
+    std::array<GLuint, 2> nearest{};
 };
 
 Device::Device() : backend(std::make_unique<Backend>(*this)) {

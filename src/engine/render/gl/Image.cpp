@@ -133,11 +133,13 @@ Bitmap ReadBand(Vec2i size, int top, int rows) {
 Image::Image(const std::shared_ptr<const Context>& context, const Texture& texture)
     : GpuObject(context), source(texture) {
     if (texture.IsSheet()) {
-        name = MakeTexture(GL_RGBA8, glm::max(texture.Size(), 1), texture.GetSampling(), *context);
+        size = glm::max(texture.Size(), 1);
+        name = MakeTexture(GL_RGBA8, size, texture.GetSampling(), *context);
         UploadChanges(texture);
     } else {
         const Bitmap& bitmap = texture.Pixels();
-        name = MakeTexture(GL_RGBA8, glm::max(bitmap.Size(), 1), texture.GetSampling(), *context);
+        size = glm::max(bitmap.Size(), 1);
+        name = MakeTexture(GL_RGBA8, size, texture.GetSampling(), *context);
         texture.TakeChangedBox();
         const PixelBox whole{{0, 0}, bitmap.Size()};
         opaque = !whole.IsEmpty() && AllOpaque(bitmap, whole);

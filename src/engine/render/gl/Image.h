@@ -21,6 +21,8 @@ public:
     // Whether every pixel uploaded is opaque, so that what is drawn with it hides what lies beneath; never of a sheet,
     // whose pieces lie on clear pixels.
     bool IsOpaque() const { return opaque; }
+    // The pixels that it really has, which a painter may have made more or fewer than the texture's size.
+    Vec2i Size() const { return size; }
 
 private:
     // What has changed since the last upload: boxes of its pixels, or what was pasted on a sheet.
@@ -28,6 +30,7 @@ private:
 
     const Texture& source;
     GLuint name = 0;
+    Vec2i size;
     bool opaque = false;
 };
 
