@@ -158,7 +158,6 @@ Image::~Image() {
 
 void Image::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
-
     UploadChanges(texture);
 }
 
