@@ -1,4 +1,6 @@
 #include "app/save/DataManager.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/AtomicFile.h"
 #include "modes/ghost/GhostReplay.h"
@@ -20,6 +22,30 @@ protected:
     const std::filesystem::path ownFile = dataFolder.Path() / "Zivovivavev_Original.ghst";
     const GhostRecord straight = GhostRecord::Read("tests/fixtures/straight.ghst").value();
 };
+
+// The fixture was written by another program; its readable form lies beside it.
+TEST_F(Ghost, AnotherWritersFileReadsAsItsReadableForm) {
+    const Json expected = Json::parse(ReadFile("tests/fixtures/straight.json").value());
+    EXPECT_EQ(straight.timeRecord, expected["timeRecord"]);
+    EXPECT_EQ(straight.timeStamp, DateTime::Parse(expected["timeStamp"].get<std::string>()));
+    EXPECT_EQ(straight.kart, expected["kart"]);
+    EXPECT_EQ(straight.character, expected["character"]);
+    EXPECT_EQ(straight.tires, expected["tires"]);
+    EXPECT_TRUE(straight.avatarSkin.empty());
+    const auto number = [](const Json& value, const char* name) { return value[name].get<float>(); };
+    const Json& steps = expected["steps"];
+    ASSERT_EQ(straight.steps.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const GhostStep& step = straight.steps[i];
+        const Json &position = steps[i]["PositionStamp"], &rotation = steps[i]["RotationStamp"];
+        EXPECT_EQ(step.timeStamp, number(steps[i], "timeStamp")) << i;
+        EXPECT_EQ(Vec3(step.PositionStamp), Vec3(number(position, "x"), number(position, "y"), number(position, "z")))
+            << i;
+        EXPECT_EQ(Quat(step.RotationStamp),
+                  Quat(number(rotation, "w"), number(rotation, "x"), number(rotation, "y"), number(rotation, "z")))
+            << i;
+    }
+}
 
 TEST_F(Ghost, ReplaysEachSampleInTenStepsAndRestsAtTheLast) {
     straight.Write(ownFile);
