@@ -81,6 +81,8 @@ public:
     std::set<std::string> scenes;
     // How often each control that was seen has been tapped.
     std::map<std::string, int> taps;
+    // Races and matches played to their end, whether won, lost or lapped out; not those left by the pause menu.
+    int racesFinished = 0;
 
 private:
     using Action = void (Monkey::*)();
@@ -128,6 +130,14 @@ private:
     void Step() {
         RestartIfQuit();
         driver.RunFrame();
+        CountFinishedRace();
+    }
+
+    void CountFinishedRace() {
+        const GameManager* race = GameManager::Instance();
+        const bool isFinished = race && race->IsGameFinished();
+        if (isFinished && !wasFinished) ++racesFinished;
+        wasFinished = isFinished;
     }
 
     void RestartIfQuit() {
@@ -237,7 +247,7 @@ private:
 
     Driver& driver;
     RandomGenerator random;
-    bool wasRaceOn = false;
+    bool wasRaceOn = false, wasFinished = false;
 };
 
 }  // namespace
@@ -255,6 +265,7 @@ Json RunMonkey(Driver& driver, int actions, const std::filesystem::path& picture
             {"errors", Log::ErrorCount()},
             {"stuck", stuck},
             {"controls_seen", monkey.taps.size()},
+            {"races_finished", monkey.racesFinished},
             {"scenes", monkey.scenes}};
 }
 
