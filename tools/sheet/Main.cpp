@@ -1,4 +1,5 @@
-// zuraz-sheet: draws models and templates side by side in one picture, and prints their triangle counts.
+// zuraz-sheet: draws models and templates side by side in one picture, and prints their triangle counts. Given PNG
+// files, it puts those pictures side by side instead, such as one screen of the gallery at several sizes.
 #include <CLI/CLI.hpp>
 
 #include "engine/animation/Animator.h"
@@ -18,7 +19,7 @@ struct Options {
     std::vector<std::string> names;
     std::vector<float> yaws{25}, times{0};
     float pitch = 14;
-    int size = 256, columns = 6;
+    int size = 256, columns = 6, shrink = 1;
 };
 
 std::vector<std::string> WithFoldersListed(const std::vector<std::string>& names) {
@@ -79,13 +80,22 @@ void Photograph(const std::string& name, const Options& options, std::vector<Bit
     }
 }
 
+// A picture taken before, made smaller by the sheet's factor.
+void AddPicture(const std::filesystem::path& file, const Options& options, std::vector<Bitmap>& cells) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", file.native()));
+    std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
+    if (!picture) throw std::runtime_error(fmt::format("{} is no PNG", file.native()));
+    cells.push_back(options.shrink > 1 ? picture->Shrunk(options.shrink) : *std::move(picture));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Draws a contact sheet, and prints the triangles of each subject in low, medium and high detail.");
     app.add_option("file", options.file, "The PNG to write")->required();
-    app.add_option("names", options.names, "Models, templates, Folders/ or {objects in YAML}")->required();
+    app.add_option("names", options.names, "Models, templates, Folders/, {objects in YAML} or PNG files")->required();
     app.add_option("--detail", options.detail)->transform(CLI::IsMember({"Low", "Medium", "High"}, CLI::ignore_case));
     app.add_option("--yaw", options.yaws, "Degrees round from the front; a cell for each")->delimiter(',');
     app.add_option("--pitch", options.pitch);
@@ -93,6 +103,8 @@ int main(int argc, char** argv) {
     app.add_option("--time", options.times, "Seconds into that state; a cell for each")->delimiter(',');
     app.add_option("--size", options.size, "Of a cell, in pixels")->check(CLI::Range(16, 2048));
     app.add_option("--columns", options.columns)->check(CLI::PositiveNumber);
+    app.add_option("--shrink", options.shrink, "The factor by which PNG files are made smaller")
+        ->check(CLI::Range(1, 16));
     CLI11_PARSE(app, argc, argv);
 
     const TemporaryFolder dataFolder;
@@ -100,7 +112,11 @@ int main(int argc, char** argv) {
     std::vector<Bitmap> cells;
     for (const std::string& name : WithFoldersListed(options.names)) {
         try {
-            Photograph(name, options, cells);
+            if (name.ends_with(".png")) {
+                AddPicture(name, options, cells);
+            } else {
+                Photograph(name, options, cells);
+            }
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
         }
