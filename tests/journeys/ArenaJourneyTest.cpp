@@ -2,6 +2,8 @@
 // so the walls and the ring end it within about a minute. Every wait is for something to happen, never for a time.
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "drive/Script.h"
 #include "engine/core/Json.h"
 #include "race/flow/RaceManager.h"
@@ -95,23 +97,51 @@ protected:
         return {};
     }
 
+    // Where a kart was in each watched frame; when the watch began on the wall clock, and the longest that the player's
+    // answers were apart in it. A game that stands still in real time, before its watch or in it, shows its kart
+    // standing for the others, however it went in its own frames.
+    struct Watch {
+        std::vector<Vec3> path;
+        std::chrono::steady_clock::time_point start;
+        std::chrono::milliseconds longestPause{};
+    };
+
     // The answers to the watch: the first tells that the match is under way.
-    static std::vector<Vec3> WatchedPositions(const ChildProcess& player) {
-        std::vector<Vec3> positions;
+    static Watch WatchedPositions(const ChildProcess& player) {
+        Watch watch;
         if (!NextAnswerWith(player, "value").get<bool>()) ADD_FAILURE() << "The match was not under way";
+        auto last = watch.start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < kWatchedFrames; ++frame) {
             const Json position = NextAnswerWith(player, "value");
             if (!position.is_array()) break;
-            positions.emplace_back(position.at(0).get<float>(), position.at(1).get<float>(),
-                                   position.at(2).get<float>());
+            const auto now = std::chrono::steady_clock::now();
+            watch.longestPause =
+                std::max(watch.longestPause, std::chrono::duration_cast<std::chrono::milliseconds>(now - last));
+            last = now;
+            watch.path.emplace_back(position.at(0).get<float>(), position.at(1).get<float>(),
+                                    position.at(2).get<float>());
         }
-        return positions;
+        return watch;
+    }
+
+    // The longest run of frames in which the kart stood, and the frame where it began.
+    static std::string Standstill(const std::vector<Vec3>& path) {
+        constexpr float kStanding = 0.01f;
+        size_t longest = 0, start = 0;
+        for (size_t i = 1, run = 0; i < path.size(); ++i) {
+            run = Length(path[i] - path[i - 1]) < kStanding ? run + 1 : 0;
+            if (run > longest) std::tie(longest, start) = std::pair(run, i - run);
+        }
+        return fmt::format("{} frames from frame {}", longest, start);
     }
 
     // A kart that the stream shows jerkily, or that jumps, moves by much more in some frames than in the ones around.
-    // The host's own record tells a stream that lags behind apart from a kart that was held up.
-    void ExpectTheHostToMoveSmoothlyForTheLastPlayer() {
-        const std::vector<Vec3> driven = WatchedPositions(players.front()), shown = WatchedPositions(players.back());
+    // The host's own record tells a stream that lags behind apart from a kart that was held up. Both players are read
+    // as they answer, so that the pauses are their own, and the proxy tells whether the server fell silent.
+    void ExpectTheHostToMoveSmoothlyForTheLastPlayer(const LossyProxy& proxy) {
+        auto hostsWatch = std::async(std::launch::async, WatchedPositions, std::cref(players.front()));
+        const Watch shownWatch = WatchedPositions(players.back()), drivenWatch = hostsWatch.get();
+        const std::vector<Vec3>&driven = drivenWatch.path, &shown = shownWatch.path;
         ASSERT_EQ(shown.size(), kWatchedFrames);
         // Units per frame: a kart at full speed makes about 0.75, and a wall stops it within a few frames.
         constexpr float kLongestStep = 2, kSharpestChange = 0.4f;
@@ -121,11 +151,20 @@ protected:
             EXPECT_LT(Length(step), kLongestStep) << "frame " << i;
             jerks += Length(step - before) > kSharpestChange;
         }
+        using std::chrono::milliseconds;
+        const std::string pauses = fmt::format(
+            "the host's watch began {} ms after the last player's; their longest pauses were {} and {} ms, and the "
+            "server was silent for {} ms at most",
+            std::chrono::duration_cast<milliseconds>(drivenWatch.start - shownWatch.start).count(),
+            drivenWatch.longestPause.count(), shownWatch.longestPause.count(), proxy.LongestSilenceOfTarget().count());
         RecordProperty("host_driven_units", fmt::format("{:.0f}", PathLength(driven)));
         RecordProperty("host_shown_units", fmt::format("{:.0f}", PathLength(shown)));
         RecordProperty("jerky_frames", jerks);
-        ASSERT_GT(PathLength(driven), 100) << "The host's kart was held up in its own game";
-        EXPECT_GT(PathLength(shown), PathLength(driven) / 2) << "The host's driving was not shown";
+        RecordProperty("pauses", pauses);
+        ASSERT_GT(PathLength(driven), 100)
+            << "The host's kart was held up in its own game: it stood for " << Standstill(driven) << ", and " << pauses;
+        EXPECT_GT(PathLength(shown), PathLength(driven) / 2)
+            << "The host's driving was not shown: it stood for " << Standstill(shown) << ", and " << pauses;
         EXPECT_LE(jerks, kWatchedFrames / 50);
     }
 
@@ -156,7 +195,7 @@ protected:
 TEST_F(ArenaJourney, FourPlayersOnABadNetworkSeeTheSameRanking) {
     const LossyProxy proxy(Server::Endpoint::Parse(server.Rooms())->port, std::chrono::milliseconds(100), 0.05);
     StartPlayers(Server::Endpoint{.port = proxy.Port()}.ToString(), true);
-    ExpectTheHostToMoveSmoothlyForTheLastPlayer();
+    ExpectTheHostToMoveSmoothlyForTheLastPlayer(proxy);
     ExpectOneRanking(4);
 }
 

@@ -5,7 +5,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -25,6 +28,8 @@ public:
     }
 
     uint16_t Port() const { return port; }
+    // The longest time between two datagrams from the target, from its first on: a target or a proxy that stood still.
+    std::chrono::milliseconds LongestSilenceOfTarget() const { return std::chrono::milliseconds(longestSilence); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -62,7 +67,9 @@ private:
             sockaddr_in from{};
             socklen_t size = sizeof from;
             const ssize_t count = recvfrom(sockets[i].fd, bytes, sizeof bytes, 0, AsGeneric(from), &size);
-            if (count < 0 || isLost(random)) continue;
+            if (count < 0) continue;
+            if (i > 0) NoteFromTarget();
+            if (isLost(random)) continue;
             const int onwards = i == 0 ? SocketFor(ntohs(from.sin_port)) : sockets[0].fd;
             held.push_back({Clock::now() + delay, onwards, Loopback(ports[i]), std::string(bytes, count)});
         }
@@ -70,6 +77,15 @@ private:
             auto& [due, socket, to, bytes] = held.front();
             sendto(socket, bytes.data(), bytes.size(), 0, AsGeneric(to), sizeof to);
         }
+    }
+
+    void NoteFromTarget() {
+        const auto now = Clock::now();
+        if (lastFromTarget) {
+            const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(now - *lastFromTarget).count();
+            longestSilence = std::max<int64_t>(longestSilence, silence);
+        }
+        lastFromTarget = now;
     }
 
     const std::chrono::milliseconds delay;
@@ -80,5 +96,7 @@ private:
     std::vector<uint16_t> ports;
     std::deque<Datagram> held;
     uint16_t port = 0;
+    std::optional<Clock::time_point> lastFromTarget;
+    std::atomic<int64_t> longestSilence = 0;
     std::jthread thread;
 };
