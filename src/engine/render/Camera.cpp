@@ -40,6 +40,8 @@ void Camera::OnDisable() {
     Shared<Graphics>().Remove(*this);
     // It is drawn anew each frame that shows it, so nothing is lost.
     if (targetTexture && targetTexture->IsTemporary()) targetTexture->Release();
+    // The spare only held the picture shown before the last one.
+    spare.reset();
 }
 
 Vec2i Camera::PixelSize() const {
@@ -114,6 +116,19 @@ void Camera::Render(std::shared_ptr<const Shader> replacement) {
         const Material& material = effects[i]->OnRenderImage(*this);
         device.Cover(*stage(i + 1), view, material, stage(i), effects[i]->KeptArea(*this));
     }
+}
+
+void Camera::RenderAhead() {
+    if (!spare || spare->Size() != targetTexture->Size())
+        spare = std::make_unique<RenderTexture>(targetTexture->Size());
+    // The picture shown now may still be being drawn over the screen.
+    std::swap(targetTexture->gpu.resource, spare->gpu.resource);
+    Render();
+    framePictured = Time::Frame();
+}
+
+bool Camera::HasPictureAhead() const {
+    return targetTexture && targetTexture->gpu.resource && framePictured >= Time::Frame() - 1;
 }
 
 void Camera::DrawScreenQuad(const Material& material) {

@@ -44,6 +44,10 @@ public:
     void Render(std::shared_ptr<const Shader> replacement = nullptr);
     // Covers the picture with a material: for OnPostRender.
     void DrawScreenQuad(const Material& material);
+    // Draws the target texture's next picture, leaving the one shown now untouched in a spare until then.
+    void RenderAhead();
+    // Whether the target texture holds a picture drawn ahead at the end of the last frame's drawing, or of this one's.
+    bool HasPictureAhead() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -79,6 +83,9 @@ private:
     std::array<std::unique_ptr<RenderTexture>, 2> buffers;
     // Where the picture in progress is.
     const RenderTexture* canvas = nullptr;
+    // What the target texture showed before the picture drawn ahead, and the frame that drew that.
+    std::unique_ptr<RenderTexture> spare;
+    int64_t framePictured = -2;
     bool effectsPrepared = false;
 };
 

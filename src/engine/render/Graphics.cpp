@@ -77,8 +77,8 @@ void Graphics::DrawScreen() {
 
     waiting.assign(cameras.begin(), cameras.end());
     std::ranges::stable_sort(waiting, {}, [](const Ref<Camera>& camera) { return camera->depth; });
-    const DrawItem overlayItem{.list = &overlayList};
-    SupplyTextures({&overlayItem, 1});
+    const bool followsADrawnFrame = std::exchange(frameDrawn, Time::Frame()) >= Time::Frame() - 1;
+    const std::vector<Ref<Camera>> ahead = SupplyOverlay(followsADrawnFrame);
     // Before the cameras draw with the pages of the interface's atlas, which the overlay has just added to.
     device.Upload(overlayList);
 
@@ -99,7 +99,25 @@ void Graphics::DrawScreen() {
     }
     waiting.clear();
     device.DrawFlat(ScreenTexture(), overlayList);
+    // Once the screen is handed to the rasteriser, which draws it while these are prepared.
+    for (const Ref<Camera>& camera : ahead) {
+        if (camera) camera->RenderAhead();
+    }
     statistics = device.statistics;
+}
+
+std::vector<Ref<Camera>> Graphics::SupplyOverlay(bool followsADrawnFrame) {
+    std::vector<Ref<Camera>> ahead;
+    for (const DrawList::Batch& batch : overlayList.Batches()) {
+        for (Ref<Camera>& camera : waiting) {
+            if (!batch.style.texture || !camera || camera->targetTexture.get() != batch.style.texture) continue;
+            Camera& supplier = *std::exchange(camera, nullptr);
+            if (!supplier.HasPictureAhead()) supplier.Render();
+            // A temporary texture is drawn anew each frame that shows it, and holds nothing in between.
+            if (followsADrawnFrame && !supplier.targetTexture->IsTemporary()) ahead.emplace_back(&supplier);
+        }
+    }
+    return ahead;
 }
 
 void Graphics::SupplyTextures(std::span<const DrawItem> items) {

@@ -50,6 +50,10 @@ private:
     // Has the cameras draw whose textures these show.
     void SupplyTextures(std::span<const DrawItem> items);
     void Supply(const Texture* texture);
+    // Of the cameras whose textures the overlay shows, those with no picture drawn ahead draw now. In a run of drawn
+    // frames, each also draws the next frame's picture once the screen is handed to the rasteriser, which then draws
+    // the one while the other is prepared.
+    std::vector<Ref<Camera>> SupplyOverlay(bool followsADrawnFrame);
     void DrawScreen();
     void AnnounceVisibility();
 
@@ -60,6 +64,7 @@ private:
     std::vector<Ref<Camera>> waiting;
     std::vector<std::weak_ptr<const Texture>> toPrepare;
     std::unique_ptr<RenderTexture> screen;
+    int64_t frameDrawn = -2;
     DrawList overlayList;
     DrawStatistics statistics;
 };

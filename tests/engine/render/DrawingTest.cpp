@@ -136,6 +136,27 @@ TEST_F(Drawing, APreviewGivesBackItsTargetWhileUnseenOrOff) {
     EXPECT_EQ(card, nullptr);
 }
 
+// In a run of drawn frames, a camera's picture in the overlay is drawn at the end of the frame before the one that
+// shows it. A frame that follows none that was drawn draws it at once, so that it never shows what is long past.
+TEST_F(Drawing, APictureInTheOverlayIsDrawnAFrameAheadInARunOfDrawnFrames) {
+    camera->cullingMask = {};
+    auto& preview = Build("{use: Eye, Camera: {backgroundColor: [0, 1, 0]}}").RequireComponent<Camera>();
+    preview.targetTexture = std::make_shared<RenderTexture>(Vec2i(32));
+    Shared<Graphics>().overlay.Add(&preview, [&](DrawList& list) {
+        list.AddRect({.texture = preview.targetTexture.get()}, {{0, 0}, {64, 64}});
+    });
+    const auto shownAfter = [&](Color background, int undrawnFrames) {
+        for (int frame = 0; frame < undrawnFrames; ++frame) runtime->RunFrame(false);
+        preview.backgroundColor = background;
+        return Seen({0, 0});
+    };
+    EXPECT_THAT(shownAfter(kGreen, 1), Is(kGreen));
+    EXPECT_THAT(shownAfter(kRed, 1), Is(kRed));
+    EXPECT_THAT(shownAfter(Color::White(), 1), Is(kRed));
+    EXPECT_THAT(shownAfter(kGreen, 1), Is(Color::White()));
+    EXPECT_THAT(shownAfter(kRed, 2), Is(kRed));
+}
+
 // Read band by band, a shrunk picture is the same as the whole one shrunk, also where the sizes do not divide.
 TEST_F(Drawing, AShrunkReadingIsTheWholePictureShrunk) {
     Build("{use: Square, position: [0.3, 0.2, 0], scale: [1.3, 0.7, 1]}");
