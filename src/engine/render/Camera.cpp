@@ -39,8 +39,13 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     Shared<Graphics>().Remove(*this);
     // It is drawn anew each frame that shows it, so nothing is lost.
-    if (targetTexture && targetTexture->IsTemporary()) targetTexture->Release();
+    if (targetTexture && targetTexture->IsTemporary()) ReleaseTarget();
     // The spare only held the picture shown before the last one.
+    spare.reset();
+}
+
+void Camera::ReleaseTarget() {
+    targetTexture->Release();
     spare.reset();
 }
 

@@ -48,6 +48,8 @@ public:
     void RenderAhead();
     // Whether the target texture holds a picture drawn ahead at the end of the last frame's drawing, or of this one's.
     bool HasPictureAhead() const;
+    // Gives back the card's memory of the target texture and of the spare: for a temporary one that is not shown.
+    void ReleaseTarget();
 
     void OnEnable() override;
     void OnDisable() override;

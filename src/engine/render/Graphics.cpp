@@ -95,7 +95,7 @@ void Graphics::DrawScreen() {
     clearOnce();
     // What is left waiting is not shown. A temporary texture is drawn anew when it is, so it need not be kept.
     for (const Ref<Camera>& camera : waiting) {
-        if (camera && camera->targetTexture && camera->targetTexture->IsTemporary()) camera->targetTexture->Release();
+        if (camera && camera->targetTexture && camera->targetTexture->IsTemporary()) camera->ReleaseTarget();
     }
     waiting.clear();
     device.DrawFlat(ScreenTexture(), overlayList);
@@ -113,8 +113,7 @@ std::vector<Ref<Camera>> Graphics::SupplyOverlay(bool followsADrawnFrame) {
             if (!batch.style.texture || !camera || camera->targetTexture.get() != batch.style.texture) continue;
             Camera& supplier = *std::exchange(camera, nullptr);
             if (!supplier.HasPictureAhead()) supplier.Render();
-            // A temporary texture is drawn anew each frame that shows it, and holds nothing in between.
-            if (followsADrawnFrame && !supplier.targetTexture->IsTemporary()) ahead.emplace_back(&supplier);
+            if (followsADrawnFrame) ahead.emplace_back(&supplier);
         }
     }
     return ahead;

@@ -126,6 +126,9 @@ TEST_F(Drawing, APreviewGivesBackItsTargetWhileUnseenOrOff) {
     const auto& card = preview.targetTexture->gpu.resource;
     DrawFrame();
     EXPECT_NE(card, nullptr);
+    // The second frame of a run also draws the next picture ahead.
+    DrawFrame();
+    EXPECT_NE(card, nullptr);
     shown = false;
     DrawFrame();
     EXPECT_EQ(card, nullptr);
