@@ -109,11 +109,9 @@ void Graphics::DrawScreen() {
 std::vector<Ref<Camera>> Graphics::SupplyOverlay(bool followsADrawnFrame) {
     std::vector<Ref<Camera>> ahead;
     for (const DrawList::Batch& batch : overlayList.Batches()) {
-        for (Ref<Camera>& camera : waiting) {
-            if (!batch.style.texture || !camera || camera->targetTexture.get() != batch.style.texture) continue;
-            Camera& supplier = *std::exchange(camera, nullptr);
-            if (!supplier.HasPictureAhead()) supplier.Render();
-            if (followsADrawnFrame) ahead.emplace_back(&supplier);
+        while (Camera* supplier = TakeWaiting(batch.style.texture)) {
+            if (!supplier->HasPictureAhead()) supplier->Render();
+            if (followsADrawnFrame) ahead.emplace_back(supplier);
         }
     }
     return ahead;
@@ -132,9 +130,14 @@ void Graphics::SupplyTextures(std::span<const DrawItem> items) {
 }
 
 void Graphics::Supply(const Texture* texture) {
+    while (Camera* camera = TakeWaiting(texture)) camera->Render();
+}
+
+Camera* Graphics::TakeWaiting(const Texture* texture) {
     for (Ref<Camera>& camera : waiting) {
-        if (texture && camera && camera->targetTexture.get() == texture) std::exchange(camera, nullptr)->Render();
+        if (texture && camera && camera->targetTexture.get() == texture) return std::exchange(camera, nullptr);
     }
+    return nullptr;
 }
 
 void Graphics::Collect(const View& view, LayerMask layers, std::vector<DrawItem>& items) {

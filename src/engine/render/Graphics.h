@@ -50,6 +50,8 @@ private:
     // Has the cameras draw whose textures these show.
     void SupplyTextures(std::span<const DrawItem> items);
     void Supply(const Texture* texture);
+    // A camera that has yet to draw into the texture in this frame, which waits no more.
+    Camera* TakeWaiting(const Texture* texture);
     // Of the cameras whose textures the overlay shows, those with no picture drawn ahead draw now. In a run of drawn
     // frames, each also draws the next frame's picture once the screen is handed to the rasteriser, which then draws
     // the one while the other is prepared.
