@@ -33,6 +33,7 @@ void Report(benchmark::State& state, const DrawingMeter& meter) {
     const Json report = meter.Report();
     state.counters["p50_ms"] = report["frame_ms"]["p50"].get<double>();
     state.counters["p99_ms"] = report["frame_ms"]["p99"].get<double>();
+    state.counters["main_ms"] = report["main_ms"]["p50"].get<double>();
     state.counters["triangles"] = report["triangles"].get<double>();
     state.counters["draw_calls"] = report["draw_calls"].get<double>();
     state.counters["peak_MB"] = StatusMegabytes("VmHWM:");
