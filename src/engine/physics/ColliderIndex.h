@@ -43,6 +43,16 @@ public:
         return found;
     }
 
+    // Calls `take` with the slot of each that Search would find in the corridor, in the same order, as it meets them.
+    // `take` may shorten the corridor, and what lies beyond its new end is passed over.
+    template <class Take>
+    void Cross(const Corridor& corridor, LayerMask layers, Take&& take) {
+        Refresh();
+        for (uint32_t bits = (layers & usedLayers).bits; bits; bits &= bits - 1) {
+            trees[std::countr_zero(bits)].Cross(corridor, take);
+        }
+    }
+
     // Likewise, the pieces of one collider.
     template <class Region>
     const std::vector<Convex>& PiecesOf(int slot, const Region& region) {

@@ -33,12 +33,13 @@ std::optional<RaycastHit> CastAt(ColliderIndex& index, int slot, Corridor corrid
 std::optional<RaycastHit> CastNearest(Corridor corridor, LayerMask layers, Overlaps overlaps) {
     auto& index = Shared<ColliderIndex>();
     std::optional<RaycastHit> nearest;
-    for (const int slot : index.Search(corridor, layers)) {
+    // Nothing that lies beyond the nearest hit so far is looked at.
+    index.Cross(corridor, layers, [&](int slot) {
         if (const auto hit = CastAt(index, slot, corridor, overlaps)) {
             nearest = hit;
             corridor.length = hit->distance;
         }
-    }
+    });
     return nearest;
 }
 

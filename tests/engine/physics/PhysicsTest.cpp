@@ -207,5 +207,37 @@ TEST_F(PhysicsTest, CastsFindTheNearestColliderOfTheirLayersWhereItNowStands) {
     EXPECT_FALSE(Physics::Raycast(down));
 }
 
+// The nearest cast looks no further than its nearest hit so far, so it must agree with the full list of hits.
+TEST_F(PhysicsTest, TheNearestCastIsTheFirstOfAllHitsAmongManyCollidersOfSeveralLayers) {
+    RandomGenerator random(7);
+    const std::array<const char*, 3> layers{"Default", "Walls", "Gates"};
+    for (int i = 0; i < 150; ++i) {
+        const char* shape = random.Chance(0.5f) ? "SphereCollider: {radius: 0.7" : "BoxCollider: {size: [3, 1, 0.5]";
+        Probe& probe = Place(fmt::format("Thing{}", i), fmt::format("{}, isTrigger: {}}}", shape, random.Chance(0.5f)),
+                             {random.Float(-30, 30), random.Float(-1, 1), random.Float(-30, 30)});
+        probe.Object().SetLayer(Layer::Named(random.Pick(layers)));
+        probe.Pose().SetRotation(Euler(0, random.Float(0, 360), 0));
+    }
+    const LayerMask some = LayerMask::Named({"Walls", "Gates"});
+    int hits = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Ray ray{{random.Float(-35, 35), random.Float(-1, 1), random.Float(-35, 35)},
+                      Vec3(random.Float(-1, 1), random.Float(-0.1f, 0.1f), random.Float(-1, 1))};
+        const float radius = random.Chance(0.5f) ? 0 : 0.25f, length = random.Float(5, 90);
+        const LayerMask layers = random.Chance(0.5f) ? LayerMask::All() : some;
+        SCOPED_TRACE(fmt::format("cast {}", i));
+        // Where a cast starts inside something, the two forms answer differently by design.
+        if (!Physics::OverlapSphere(ray.origin, radius + 0.1f).empty()) continue;
+        const std::vector<RaycastHit> all = Physics::SphereCastAll(ray, radius, length, layers);
+        const std::optional<RaycastHit> nearest = Physics::SphereCast(ray, radius, length, layers);
+        ASSERT_EQ(nearest.has_value(), !all.empty());
+        if (all.empty()) continue;
+        ++hits;
+        EXPECT_EQ(nearest->collider, all.front().collider);
+        EXPECT_EQ(nearest->distance, all.front().distance);
+    }
+    EXPECT_GT(hits, 80);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -14,13 +14,63 @@ btDbvtVolume ToVolume(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
 }
 
-template <class Concerns>
-void CollectLeaves(const btDbvtNode* node, const Concerns& concerns, std::vector<int>& found) {
-    if (!node || !concerns(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) return;
+// Whether a corridor may pass through a node's box: Corridor::Through's question, asked of many boxes at the cost of
+// a multiplication where it divides. It may differ from Through only for a box that the ball passes by at a distance
+// of nearly all of the slack, so the two find the same hits.
+class Crossing {
+public:
+    explicit Crossing(const Corridor& corridor) : corridor(corridor), reach(corridor.radius + Corridor::kSlack) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float speed = corridor.ray.direction[axis];
+            isStill[axis] = speed == 0;
+            inverse[axis] = isStill[axis] ? 0 : 1 / speed;
+        }
+    }
+
+    bool operator()(const btDbvtVolume& box) const {
+        float enter = 0, leave = corridor.length;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = box.Mins()[axis] - reach - corridor.ray.origin[axis];
+            const float high = box.Maxs()[axis] + reach - corridor.ray.origin[axis];
+            if (isStill[axis]) {
+                if (low > 0 || high < 0) return false;
+                continue;
+            }
+            const float first = low * inverse[axis], second = high * inverse[axis];
+            enter = std::max(enter, std::min(first, second));
+            leave = std::min(leave, std::max(first, second));
+        }
+        return enter <= leave;
+    }
+
+private:
+    // Read at each box, as the one who takes the leaves may shorten it.
+    const Corridor& corridor;
+    float reach;
+    Vec3 inverse;
+    std::array<bool, 3> isStill;
+};
+
+struct Overlap {
+    bool operator()(const btDbvtVolume& box) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!(box.Mins()[axis] <= region.max[axis] && region.min[axis] <= box.Maxs()[axis])) return false;
+        }
+        return true;
+    }
+
+    const Bounds& region;
+};
+
+// Depth first, the first child before the second.
+template <class Concerns, class Take>
+void Walk(const btDbvtNode* node, const Concerns& concerns, const Take& take) {
+    if (!node || !concerns(node->volume)) return;
     if (node->isleaf()) {
-        found.push_back(node->dataAsInt);
+        take(node->dataAsInt);
     } else {
-        for (const btDbvtNode* child : node->childs) CollectLeaves(child, concerns, found);
+        Walk(node->childs[0], concerns, take);
+        Walk(node->childs[1], concerns, take);
     }
 }
 
@@ -45,13 +95,15 @@ void BoundsTree::Remove(Leaf leaf) {
 }
 
 void BoundsTree::Collect(const Bounds& region, std::vector<int>& found) const {
-    CollectLeaves(
-        tree->m_root, [&](const Bounds& box) { return box.Intersects(region); }, found);
+    Walk(tree->m_root, Overlap{region}, [&](int number) { found.push_back(number); });
 }
 
 void BoundsTree::Collect(const Corridor& corridor, std::vector<int>& found) const {
-    CollectLeaves(
-        tree->m_root, [&](const Bounds& box) { return corridor.Through(box).has_value(); }, found);
+    Walk(tree->m_root, Crossing(corridor), [&](int number) { found.push_back(number); });
+}
+
+void BoundsTree::Cross(const Corridor& corridor, void (*take)(void*, int), void* context) const {
+    Walk(tree->m_root, Crossing(corridor), [&](int number) { take(context, number); });
 }
 
 }  // namespace Engine

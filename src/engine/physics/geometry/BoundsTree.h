@@ -26,7 +26,18 @@ public:
     void Collect(const Bounds& region, std::vector<int>& found) const;
     void Collect(const Corridor& corridor, std::vector<int>& found) const;
 
+    // Calls `take` with the numbers that Collect would find, in the same order, as it meets them. `take` may shorten
+    // the corridor, and what lies beyond its new end is passed over.
+    template <class Take>
+    void Cross(const Corridor& corridor, Take&& take) const {
+        Cross(
+            corridor,
+            [](void* context, int number) { (*static_cast<std::remove_reference_t<Take>*>(context))(number); }, &take);
+    }
+
 private:
+    void Cross(const Corridor& corridor, void (*take)(void*, int), void* context) const;
+
     std::unique_ptr<btDbvt> tree;
 };
 

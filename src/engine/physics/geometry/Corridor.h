@@ -9,9 +9,11 @@
 namespace Engine {
 
 struct Corridor {
+    // How much wider than the ball the corridor is taken to be, so that rounding never loses a touch.
+    static constexpr float kSlack = 0.01f;
+
     // The stretch of the line, as distances from its origin, on which the ball may touch the box.
     std::optional<std::pair<float, float>> Through(const Bounds& box) const {
-        constexpr float kSlack = 0.01f;
         float enter = 0, leave = length;
         for (int axis = 0; axis < 3; ++axis) {
             const float low = box.min[axis] - radius - kSlack - ray.origin[axis];
