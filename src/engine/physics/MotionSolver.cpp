@@ -1,5 +1,7 @@
 #include "engine/physics/MotionSolver.h"
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -26,15 +28,25 @@ Vec3 OffsetOf(const Mover* mover) {
     return mover ? mover->offset : Vec3(0);
 }
 
-Proximity Nearest(const Encounter& encounter) {
-    const Vec3 otherOffset = OffsetOf(encounter.otherMover);
-    const Convex shape = encounter.shape.MovedBy(encounter.mover->offset - otherOffset);
+// Bit for bit, so that a gap is measured again whenever the measure could come out any different.
+bool IsSame(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
+Proximity Nearest(Encounter& encounter) {
+    const Vec3 offset = encounter.mover->offset, otherOffset = OffsetOf(encounter.otherMover);
+    if (const auto& last = encounter.measured;
+        last && IsSame(last->offset, offset) && IsSame(last->otherOffset, otherOffset)) {
+        return last->gap;
+    }
+    const Convex shape = encounter.shape.MovedBy(offset - otherOffset);
     Proximity nearest{kInfinity};
     for (const Convex& piece : encounter.otherPieces) {
         const Proximity gap = Separate(shape, piece);
         if (gap.distance < nearest.distance) nearest = gap;
     }
     nearest.point += otherOffset;
+    encounter.measured = {offset, otherOffset, nearest};
     return nearest;
 }
 
@@ -131,7 +143,7 @@ private:
     void Settle(Mover& mover) const {
         const float reach = mover.onGround ? std::max(mover.traction.groundSnap, kContactGap) : kContactGap;
         float drop = kInfinity;
-        for (const Encounter& encounter : encounters) {
+        for (Encounter& encounter : encounters) {
             if (encounter.mover != &mover || !IsBlocking(encounter) || mover.velocity.y > 0) continue;
             const Proximity gap = Nearest(encounter);
             if (IsFooting(mover, gap.normal)) drop = std::min(drop, gap.distance / gap.normal.y);
@@ -158,7 +170,7 @@ private:
         return first;
     }
 
-    static std::optional<Proximity> FindTouch(const Encounter& encounter) {
+    static std::optional<Proximity> FindTouch(Encounter& encounter) {
         if (encounter.isTrigger || !CanBePushed(encounter.mover)) {
             if (const auto crossing = FindCrossing(encounter)) return crossing;
         }

@@ -52,6 +52,14 @@ struct Encounter {
 
     // The result; its normal points at `shape`.
     std::optional<Proximity> contact;
+
+    // The solver's own: the last gap that it measured, and at which offsets of the two, for it measures the same
+    // gap again when neither has moved since.
+    struct Measured {
+        Vec3 offset, otherOffset;
+        Proximity gap;
+    };
+    std::optional<Measured> measured;
 };
 
 void SolveMotion(std::span<Mover> movers, std::span<Encounter> encounters, float seconds);
