@@ -20,6 +20,10 @@ constexpr float kSwerveSpeed = 20;
 
 const Registered<KartRaceAIController> registered;
 
+void KartRaceAIController::OnCreate() {
+    wallsLayer = LayerMask::Named({"Walls"});
+}
+
 void KartRaceAIController::OnUpdate() {
     if (!GameManager::Instance()->HasGameStarted() || !currentWaypoint) return;
     if (KartPowerupUsage& items = *CachedKart()->PowerupUsage(); items.CanUsePowerup()) items.UsePowerup();
@@ -35,10 +39,13 @@ void KartRaceAIController::OnUpdate() {
 
 Vec3 KartRaceAIController::Avoidance(Vec3 targetPosition) const {
     const Vec3 position = Pose().Position();
-    const auto feel = [&](float degrees) {
+    const auto feel = [&](float degrees, LayerMask layers = LayerMask::All()) {
         const Ray ray{position + kUp * kFeelerHeight, AngleAxis(degrees, kUp) * Pose().Forward()};
-        return Physics::SphereCast(ray, kFeelerRadius, Distance(position, targetPosition));
+        return Physics::SphereCast(ray, kFeelerRadius, Distance(position, targetPosition), layers);
     };
+    // Only the nearest thing ahead counts, and it is seldom a wall: the walls, which have a layer of their own, are
+    // felt for first, and everything else only when one of them is there.
+    if (!feel(0, wallsLayer)) return targetPosition;
     const auto ahead = feel(0);
     if (!ahead || ahead->collider->Tag() != "Wall") return targetPosition;
 

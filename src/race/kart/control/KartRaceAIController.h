@@ -8,12 +8,15 @@ namespace ZurazUdez {
 
 class KartRaceAIController final : public KartRaceControllerBase {
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     // The target, moved a little towards a free side when a wall is in the way.
     Vec3 Avoidance(Vec3 targetPosition) const;
     // `angle` is from the gate's direction to the kart's, in degrees to the right.
     void HandleDrifting(float angle);
     void HandleRubberBanding();
+
+    LayerMask wallsLayer;
 };
 
 }  // namespace ZurazUdez
