@@ -1,5 +1,6 @@
 #include "engine/spline/SplineCurve.h"
 
+#include <numeric>
 #include <stdexcept>
 
 namespace Engine {
@@ -26,6 +27,9 @@ SplineCurve::SplineCurve(std::vector<Knot> knotList, bool isClosed) : knots(std:
         distances.push_back(distances.back() + Distance(previous, point));
         previous = point;
     }
+    byX.resize(knots.size());
+    std::iota(byX.begin(), byX.end(), 0);
+    std::ranges::sort(byX, {}, [&](int index) { return knots[index].position.x; });
 }
 
 SplineCurve::Piece SplineCurve::PieceAt(float parameter) const {
@@ -66,13 +70,24 @@ Quat SplineCurve::RotationAt(float alpha) const {
 }
 
 float SplineCurve::NearestAlpha(Vec3 point, int refinements) const {
-    float nearest = 0, least = kInfinity;
-    for (size_t i = 0; i < knots.size(); ++i) {
-        if (const float distance = LengthSquared(knots[i].position - point); distance < least) {
+    // The first of the nearest knots. Outwards from the point's x, until the gap in x alone is farther than the
+    // nearest so far: a squared distance is never less than its x term, however it is rounded.
+    int nearestIndex = 0;
+    float least = kInfinity;
+    const auto measure = [&](int index) {
+        const Vec3 apart = knots[index].position - point;
+        if (apart.x * apart.x > least) return false;
+        const float distance = LengthSquared(apart);
+        if (distance < least || (distance == least && index < nearestIndex)) {
             least = distance;
-            nearest = static_cast<float>(i);
+            nearestIndex = index;
         }
-    }
+        return true;
+    };
+    const auto middle = std::ranges::lower_bound(byX, point.x, {}, [&](int index) { return knots[index].position.x; });
+    for (auto after = middle; after != byX.end() && measure(*after); ++after) continue;
+    for (auto before = middle; before != byX.begin() && measure(*--before);) continue;
+    const auto nearest = static_cast<float>(nearestIndex);
 
     // Negative before the nearest point and positive after it.
     const auto receding = [&](float parameter) {

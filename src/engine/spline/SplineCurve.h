@@ -42,6 +42,8 @@ private:
     float AlphaAt(float parameter) const;
 
     std::vector<Knot> knots;
+    // The knots' indices in the order of their x, so that the nearest is found without measuring them all.
+    std::vector<int> byX;
     std::vector<float> distances;  // from the start, at even steps of the parameter
     bool closed = false;
 };

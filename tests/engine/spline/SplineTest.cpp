@@ -40,6 +40,14 @@ TEST(SplineCurve, TheNearestAlphaRisesWithEverySmallStepBesideIt) {
     }
 }
 
+// The search starts from the nearest knot, and of two as near it takes the first, wherever they lie.
+TEST(SplineCurve, TheNearestAlphaStartsFromTheFirstOfTheNearestKnots) {
+    const SplineCurve u({{{-10, 0, 0}}, {{-10, 0, 20}}, {{0, 0, 30}}, {{10, 0, 20}}, {{10, 0, 0}}}, false);
+    EXPECT_LT(u.NearestAlpha({0, 0, 0}, 5), 0.1f);
+    EXPECT_GT(u.NearestAlpha({0.01f, 0, 0}, 5), 0.9f);
+    EXPECT_NEAR(u.NearestAlpha({0, 0, 31}, 5), 0.5f, 0.01f);
+}
+
 TEST(SplineCurve, AnOpenOneEndsAtItsEnds) {
     const SplineCurve line({{{0, 0, 0}}, {{0, 0, 10}}}, false);
     EXPECT_EQ(line.At(1.5f).position, Vec3(0, 0, 10));
