@@ -23,6 +23,8 @@ public:
     void Finish();
     // Of the last frame that was drawn.
     DrawStatistics Statistics() const { return statistics; }
+    // Whether any frame has been drawn in this run: work done ahead for the frames to come is wasted otherwise.
+    bool HasDrawn() const { return frameDrawn >= 0; }
     // Paints and uploads the texture at the start of the next drawn frame, so that the frame that first shows it need
     // not: for what may be shown at any moment, such as a picture rendered from a model. It is not held meanwhile.
     void Prepare(const std::shared_ptr<const Texture>& texture);

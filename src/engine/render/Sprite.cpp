@@ -41,9 +41,9 @@ Sprite FromSvg(const std::string& name) {
         return bitmap ? std::move(*bitmap) : Bitmap(size);
     };
     const Vec4 border = RootNumbers(*svg, "data-border");
-    return {.texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps}),
-            .border = {border.x, border.y, border.z, border.w},
-            .svg = svg};
+    auto texture = std::make_shared<Texture>(size, paint, Sampling{TextureFilter::Mipmaps});
+    texture->LetPaintAhead();
+    return {.texture = std::move(texture), .border = {border.x, border.y, border.z, border.w}, .svg = svg};
 }
 
 void Spell(const Node& node, std::string& text) {
@@ -107,9 +107,12 @@ std::shared_ptr<Sprite> Sprite::ReadInPlace(const Node& picture) {
 
 std::shared_ptr<Texture> Texture::LoadAsset(std::string_view name) {
     const std::shared_ptr<const Texture> source = Resources::Load<Sprite>(name)->texture;
-    return std::make_shared<Texture>(
-        source->Size(), [source] { return source->CopyPixels(); },
-        Sampling{TextureFilter::Mipmaps, TextureWrap::Repeat});
+    // A drawing is painted from its own text, which spares asking the sprite from another thread.
+    Painter paint = source->paintsAnywhere ? source->painter : [source] { return source->CopyPixels(); };
+    auto texture = std::make_shared<Texture>(source->Size(), std::move(paint),
+                                             Sampling{TextureFilter::Mipmaps, TextureWrap::Repeat});
+    texture->paintsAnywhere = source->paintsAnywhere;
+    return texture;
 }
 
 }  // namespace Engine

@@ -13,10 +13,19 @@ Texture::Texture(Vec2i size, Painter painter, Sampling sampling)
 
 const Bitmap& Texture::Pixels() const {
     if (painter && !painted) {
-        bitmap = painter();
+        bitmap = Paint();
         painted = true;
     }
     return bitmap;
+}
+
+void Texture::PaintAhead() const {
+    if (!paintsAnywhere || !painter || painted || ahead.valid()) return;
+    ahead = std::async(std::launch::async, painter);
+}
+
+Bitmap Texture::Paint() const {
+    return ahead.valid() ? ahead.get() : painter();
 }
 
 std::shared_ptr<Texture> Texture::Sheet(Vec2i size, Sampling sampling) {
@@ -27,7 +36,7 @@ std::shared_ptr<Texture> Texture::Sheet(Vec2i size, Sampling sampling) {
 }
 
 Bitmap Texture::CopyPixels() const {
-    return painter && !painted ? painter() : bitmap;
+    return painter && !painted ? Paint() : bitmap;
 }
 
 void Texture::ReleasePixels() const {
@@ -37,6 +46,8 @@ void Texture::ReleasePixels() const {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    if (ahead.valid()) ahead.wait();
+    ahead = {};
     painter = nullptr;
     sheet = false;
     pieces.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 
 #include "engine/math/Bounds.h"
 #include "engine/render/Bitmap.h"
@@ -45,6 +46,12 @@ public:
     // copy.
     static std::shared_ptr<Texture> Sheet(Vec2i size, Sampling sampling = {});
 
+    // Its painter needs nothing of the main thread, as a drawing's does not, and so can paint ahead.
+    void LetPaintAhead() { paintsAnywhere = true; }
+    // Starts painting on a thread of its own, if it is yet to be painted and may paint ahead: for what is about to be
+    // drawn. What asks for its pixels then waits for them.
+    void PaintAhead() const;
+
     Vec2i Size() const { return size; }
     Sampling GetSampling() const { return sampling; }
     bool IsSheet() const { return sheet; }
@@ -72,12 +79,17 @@ public:
     GpuCopy gpu;
 
 private:
+    // The painting ahead, or what the painter gives now.
+    Bitmap Paint() const;
+
     Vec2i size;
     Sampling sampling;
     Painter painter;
     mutable Bitmap bitmap;
     mutable bool painted = false;
     bool sheet = false;
+    bool paintsAnywhere = false;
+    mutable std::future<Bitmap> ahead;
     mutable PixelBox changed;
     mutable std::vector<Piece> pieces;
 };

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
@@ -257,6 +260,38 @@ TEST_F(Drawing, APreparedTextureIsPaintedInTheNextDrawnFrame) {
     EXPECT_TRUE(watched.expired());
     DrawFrame();
     EXPECT_EQ(paintings, 1);
+}
+
+// A texture whose painter needs nothing of the main thread paints ahead on a thread of its own, once, and is drawn
+// with what it painted; any other paints where it is drawn, as before. Pixels set meanwhile win over the painting.
+TEST_F(Drawing, ATextureThatMayPaintAheadPaintsOnceOnAThreadOfItsOwn) {
+    std::atomic<int> paintings = 0;
+    std::atomic<bool> onMainThread = false;
+    const auto painter = [&, main = std::this_thread::get_id()] {
+        ++paintings;
+        onMainThread = std::this_thread::get_id() == main;
+        return Bitmap({2, 2}, kGreen);
+    };
+    Texture ahead(Vec2i(2), painter), here(Vec2i(2), painter), replaced(Vec2i(2), painter);
+    ahead.LetPaintAhead();
+    replaced.LetPaintAhead();
+    for (int twice = 0; twice < 2; ++twice) ahead.PaintAhead();
+    here.PaintAhead();
+    const Texture* shown = &ahead;
+    Shared<Graphics>().overlay.Add(camera.Get(), [&](DrawList& list) { list.AddRect({shown}, {{0, 0}, {64, 64}}); });
+    EXPECT_THAT(Seen({-1, -1}), Is(kGreen));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_FALSE(onMainThread);
+
+    shown = &here;
+    EXPECT_THAT(Seen({-1, -1}), Is(kGreen));
+    EXPECT_EQ(paintings, 2);
+    EXPECT_TRUE(onMainThread);
+
+    replaced.PaintAhead();
+    replaced.SetPixels(Bitmap({2, 2}, kRed));
+    shown = &replaced;
+    EXPECT_THAT(Seen({-1, -1}), Is(kRed));
 }
 
 TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {

@@ -19,6 +19,8 @@ void TrackScenery::Show(const Road& road, const TrackLayout& layout) {
     undrawnRoad = road;
     theme = layout.theme;
     seed = layout.Seed();
+    // Its pictures paint on threads of their own while the track is made and the first frame prepared.
+    if (Shared<Graphics>().HasDrawn()) theme->PaintAhead();
     Object().AddComponent<Environment>([&](Environment& environment) { theme->SetUp(environment); });
     for (const SceneryPiece& piece : BuildRoadPieces(road, *theme)) Add(piece, *roadRoot);
     Shared<Graphics>().beforeDrawing.Add(this, [this] { Guarded([this] { BeforeDrawing(); }); });

@@ -23,6 +23,15 @@ bool Coat::SharesMaterialWith(const Coat& other) const {
     return key(*this) == key(other);
 }
 
+void Coat::PaintAhead() const {
+    if (texture) texture->PaintAhead();
+    if (!material) return;
+    for (const ShaderProperty& property : material->Properties()) {
+        if (const auto* picture = std::get_if<std::shared_ptr<const Texture>>(&property.value); picture && *picture)
+            (*picture)->PaintAhead();
+    }
+}
+
 std::shared_ptr<Material> Coat::MakeMaterial() const {
     if (material) return material;
     auto made = std::make_shared<Material>(Shader::Find("Lit"));

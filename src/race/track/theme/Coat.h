@@ -16,6 +16,8 @@ struct Coat {
     // Colour and finish go into the vertices, so coats that differ only in those share a material and a draw call.
     bool SharesMaterialWith(const Coat& other) const;
     std::shared_ptr<Material> MakeMaterial() const;
+    // Starts painting its pictures away from the frames, for a track that is about to be drawn.
+    void PaintAhead() const;
 
     std::shared_ptr<const Texture> texture;
     Color color;

@@ -24,6 +24,20 @@ void TrackTheme::Describe(Schema<TrackTheme>& schema) {
         .Field("propRange", &TrackTheme::propRange);
 }
 
+void TrackTheme::PaintAhead() const {
+    for (const Coat* coat : {&road, &kerb, &verge, &ground.coat}) coat->PaintAhead();
+    if (deck) deck->PaintAhead();
+    if (ground.water) ground.water->coat.PaintAhead();
+    for (const HorizonRing& ring : horizon) {
+        ring.coat.PaintAhead();
+        if (ring.ceiling) ring.ceiling->PaintAhead();
+    }
+    for (const SweepRule& sweep : sweeps) sweep.coat.PaintAhead();
+    for (const PropRule& prop : props) {
+        if (prop.card) prop.card->PaintAhead();
+    }
+}
+
 void TrackTheme::SetUp(Environment& target) const {
     TypeOf<Environment>().ReadFields(&target, environment, {});
 }

@@ -15,6 +15,8 @@ struct TrackTheme {
     static void Describe(Schema<TrackTheme>& schema);
 
     void SetUp(Environment& target) const;
+    // Starts painting the pictures of all its coats away from the frames.
+    void PaintAhead() const;
 
     // An Environment's fields.
     Node environment;
