@@ -85,10 +85,16 @@ CanvasPainter::CanvasPainter() {
             held.push_back(part);
         }
         PrepaintNow();
+        // The first frame of a scene paints nearly all that it shows: the drawings start together, and paint while
+        // the rest of the frame is prepared.
+        if (std::exchange(sceneLoaded, false)) PaintAhead(Uncovered(ShownOnScreen(held)));
         for (const Texture* texture : atlas.TakeReadyTextures()) Shared<Device>().Upload(*texture);
         if (!atlas.IsPainting() || Shared<GameClock>().frame > heldUntil) held.clear();
     });
-    Scenes::Loaded().Add(this, [this](const std::string&) { atlas.OnSceneChange(); });
+    Scenes::Loaded().Add(this, [this](const std::string&) {
+        atlas.OnSceneChange();
+        sceneLoaded = true;
+    });
     Shared<Graphics>().overlay.Add(this, &CanvasPainter::PaintScreen);
 }
 
@@ -110,18 +116,19 @@ void CanvasPainter::HoldUntilPainted(SceneObject& opened) {
 }
 
 void CanvasPainter::PrepaintNow() {
-    if (toPrepaint.empty()) return;
+    for (const Ref<SceneObject>& hidden : std::exchange(toPrepaint, {})) {
+        if (hidden) PaintAhead(ShownWhenOpened(*hidden));
+    }
+}
+
+void CanvasPainter::PaintAhead(std::vector<ShownElement> elements) {
+    // Images alone paint drawings, and need nothing of their creation to do so: other graphics may not have been
+    // created yet.
+    std::erase_if(elements,
+                  [](const ShownElement& element) { return !element.graphic || !As<Image>(*element.graphic); });
     DrawList scratch;
     atlas.SetPreparing(true);
-    for (const Ref<SceneObject>& hidden : std::exchange(toPrepaint, {})) {
-        if (!hidden) continue;
-        // Images alone paint drawings, and need nothing of their creation to do so: other graphics may not have been
-        // created yet.
-        std::vector<ShownElement> images = ShownWhenOpened(*hidden);
-        std::erase_if(images,
-                      [](const ShownElement& element) { return !element.graphic || !As<Image>(*element.graphic); });
-        Paint(images, scratch, Mat4(1), Canvas::ScaleFactor());
-    }
+    Paint(elements, scratch, Mat4(1), Canvas::ScaleFactor());
     atlas.SetPreparing(false);
 }
 

@@ -27,6 +27,8 @@ private:
     void Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList, float pixelsPerUnit);
 
     void PrepaintNow();
+    // Starts painting the drawings of those images that are yet to be painted, each on a thread of its own.
+    void PaintAhead(std::vector<ShownElement> elements);
 
     Atlas atlas;
     std::vector<Ref<SceneObject>> toPrepaint;
@@ -34,6 +36,8 @@ private:
     std::vector<Ref<SceneObject>> toHold, held;
     // The frame after which nothing is held any longer.
     int64_t heldUntil = 0;
+    // Until the first frame after a scene load is drawn.
+    bool sceneLoaded = false;
 };
 
 }  // namespace Engine
