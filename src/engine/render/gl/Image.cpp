@@ -39,6 +39,19 @@ int LevelCount(Vec2i size, Sampling sampling) {
 std::vector<Pixel> Halved(std::span<const Pixel> pixels, Vec2i size, Vec2i half) {
     const auto cover = [](int i, int from, int to) { return Vec2i(i * from / to, ((i + 1) * from + to - 1) / to); };
     std::vector<Pixel> small(static_cast<size_t>(half.x) * half.y);
+    if (size == half * 2) {
+        // Each is the mean of two by two, as below, with less to work out: most levels are so.
+        for (int y = 0; y < half.y; ++y) {
+            const Pixel* above = &pixels[2 * y * size.x];
+            const Pixel* below = above + size.x;
+            for (int x = 0; x < half.x; ++x) {
+                const glm::ivec4 sum = glm::ivec4(above[2 * x]) + glm::ivec4(above[2 * x + 1]) +
+                                       glm::ivec4(below[2 * x]) + glm::ivec4(below[2 * x + 1]);
+                small[y * half.x + x] = Pixel((sum + 2) / 4);
+            }
+        }
+        return small;
+    }
     for (int y = 0; y < half.y; ++y) {
         const Vec2i rows = cover(y, size.y, half.y);
         for (int x = 0; x < half.x; ++x) {
