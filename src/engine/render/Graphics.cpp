@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -19,8 +20,13 @@ constexpr int kScenesThatKeepATexture = 4;
 }  // namespace
 
 Graphics::Graphics() {
-    Scenes::Loaded().Add(this, [](const std::string&) {
+    Scenes::Loaded().Add(this, [this](const std::string&) {
         if (Device* device = FindShared<Device>()) device->DropTexturesUndrawnFor(kScenesThatKeepATexture);
+        // Its first frame draws most of what it holds: the pictures start painting together while it opens.
+        if (!HasDrawn()) return;
+        for (Drawable* drawable : drawables) {
+            if (auto* renderer = dynamic_cast<Renderer*>(drawable)) renderer->SharedMaterial()->PaintAhead();
+        }
     });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Texture.h"
+
 namespace Engine {
 
 Material::Material(std::shared_ptr<const Shader> source)
@@ -13,6 +15,13 @@ Vec4 Material::GetVector(std::string_view name) const {
 Color Material::GetColor(std::string_view name) const {
     const Vec4 value = GetVector(name);
     return {value.r, value.g, value.b, value.a};
+}
+
+void Material::PaintAhead() const {
+    for (const ShaderProperty& property : properties) {
+        if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&property.value); texture && *texture)
+            (*texture)->PaintAhead();
+    }
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {

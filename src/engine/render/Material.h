@@ -38,6 +38,8 @@ public:
     void SetTextureOffset(Vec2 offset) { textureTransform = {Vec2(textureTransform), offset}; }
     void SetTextureScale(Vec2 scale) { textureTransform = {scale, TextureOffset()}; }
     void Set(std::string_view name, ShaderProperty::Value value);
+    // Starts painting its textures on threads of their own, those that can (see Texture::PaintAhead).
+    void PaintAhead() const;
 
     const std::vector<ShaderProperty>& Properties() const { return properties; }
     // Null when it is not set, or not to a T.

@@ -25,11 +25,7 @@ bool Coat::SharesMaterialWith(const Coat& other) const {
 
 void Coat::PaintAhead() const {
     if (texture) texture->PaintAhead();
-    if (!material) return;
-    for (const ShaderProperty& property : material->Properties()) {
-        if (const auto* picture = std::get_if<std::shared_ptr<const Texture>>(&property.value); picture && *picture)
-            (*picture)->PaintAhead();
-    }
+    if (material) material->PaintAhead();
 }
 
 std::shared_ptr<Material> Coat::MakeMaterial() const {
