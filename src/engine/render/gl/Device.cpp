@@ -13,6 +13,8 @@ namespace {
 
 // Bytes: an allocation of this much or more is mapped on its own.
 constexpr int kOwnPagesFrom = 1 << 20;
+// Bytes: a heap hands back what is free at its top once there is this much.
+constexpr int kHandBackFrom = 128 << 10;
 // Once this many triangles wait, they are handed to the rasteriser, whose threads then draw them while this one
 // prepares the rest of the frame. Each hand-over costs the threads a little, and holds a batch in memory while it
 // waits, so they are not handed over one by one.
@@ -388,6 +390,9 @@ Device::Device() : backend(std::make_unique<Backend>(*this)) {
     // Pictures, targets and meshes come and go by the megabyte. Each gets pages of its own, handed back when it goes,
     // instead of leaving holes in the heap that later scenes only partly fill.
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    // Large blocks freed before now may have raised this by megabytes; each thread that paints a picture has a heap
+    // of its own, and dozens paint at once as a scene opens, so each would keep that much.
+    mallopt(M_TRIM_THRESHOLD, kHandBackFrom);
 #endif
 }
 
