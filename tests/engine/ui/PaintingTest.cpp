@@ -25,6 +25,23 @@ protected:
         return area;
     }
 
+    // Of the triangles drawn with the texture.
+    float AreaOf(const Texture* texture) {
+        Paint();
+        const auto corner = [&](uint32_t index) { return Vec3(list.Vertices()[index].position, 0); };
+        float area = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.style.texture != texture) continue;
+            const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+            for (size_t i = 0; i < indices.size(); i += 3) {
+                area += Length(Cross(corner(indices[i + 1]) - corner(indices[i]),
+                                     corner(indices[i + 2]) - corner(indices[i]))) /
+                        2;
+            }
+        }
+        return area;
+    }
+
     bool Shows(const Texture* texture) {
         return std::ranges::any_of(Paint().Batches(),
                                    [&](const auto& batch) { return batch.style.texture == texture; });
@@ -83,6 +100,48 @@ TEST_F(Painting, WhatASolidPanelHidesWholeIsLeftOut) {
         panel.SetAlpha(test.panelAlpha);
         panel.SetSprite(test.withSprite ? Resources::Load<Sprite>("Art/Logo") : nullptr);
         EXPECT_EQ(Shows(preview.get()), test.shown) << test.what;
+    }
+}
+
+// Beneath the solid middle of a panel, nothing is drawn; round it, what lies beneath keeps its texels.
+TEST_F(Painting, WhatASolidPanelHidesInPartIsCutAwayBeneathIt) {
+    Show(R"(
+- {name: Picture, RectTransform: {size: [600, 300]}, RawImage: {}}
+- {name: Panel, RectTransform: {size: 200}, Image: {style: Panel}}
+)");
+    const auto picture = std::make_shared<Texture>(Bitmap({4, 4}));
+    Get<RawImage>("Picture").texture = picture;
+    auto& panel = Get<Image>("Panel");
+    panel.SetAlpha(0.9f);
+    const std::vector<DrawVertex> whole(Paint().Vertices().begin(), Paint().Vertices().begin() + 4);
+    const auto [left, right] = std::ranges::minmax(whole, {}, [](const DrawVertex& c) { return c.position.x; });
+    const auto [bottom, top] = std::ranges::minmax(whole, {}, [](const DrawVertex& c) { return c.position.y; });
+    const auto expectedUv = [&](Vec2 position) {
+        const Vec2 share = (position - Vec2(left.position.x, bottom.position.y)) /
+                           Vec2(right.position.x - left.position.x, top.position.y - bottom.position.y);
+        return Vec2(Lerp(left.uv.x, right.uv.x, share.x), Lerp(bottom.uv.y, top.uv.y, share.y));
+    };
+
+    struct Case {
+        std::string_view what;
+        float alpha = 1, turn = 0;
+        Vec2 at;
+        float hidden = 0;
+    };
+    // Its middle is 136 by 120 within its round corners and its lip, less two pixels all round.
+    for (const Case& test : {Case{"a solid panel", 1, 0, {0, 0}, 132 * 116}, Case{"a faded one", 0.9f},
+                             Case{"a turned one", 1, 10}, Case{"one half off the picture", 1, 0, {0, 150}, 132 * 58}}) {
+        panel.SetAlpha(test.alpha);
+        Get("Panel").SetAnchoredPosition(test.at);
+        Get("Panel").Object().Pose().SetLocalEulerAngles({0, 0, test.turn});
+        EXPECT_NEAR(AreaOf(picture.get()), 600 * 300 - test.hidden, 1) << test.what;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.style.texture != picture.get()) continue;
+            for (const uint32_t index : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
+                const DrawVertex& corner = list.Vertices()[index];
+                EXPECT_NEAR(Distance(corner.uv, expectedUv(corner.position)), 0, 1e-5f) << test.what;
+            }
+        }
     }
 }
 

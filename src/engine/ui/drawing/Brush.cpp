@@ -3,15 +3,31 @@
 namespace Engine {
 namespace {
 
-// A quad gains at most one corner from each cut.
+// A polygon gains at most one corner from each cut.
 struct Polygon {
-    std::array<DrawVertex, 6> corners;
+    static constexpr size_t kMostCorners = 12;
+
+    std::array<DrawVertex, kMostCorners> corners;
     size_t count = 0;
 
     void Add(const DrawVertex& corner) {
         if (count < corners.size()) corners[count++] = corner;
     }
+    std::span<const DrawVertex> Corners() const { return {corners.data(), count}; }
+    Rect Box() const {
+        Rect box{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const DrawVertex& corner : Corners()) {
+            box.min = glm::min(box.min, corner.position);
+            box.max = glm::max(box.max, corner.position);
+        }
+        return box;
+    }
 };
+
+// Below this many square pixels, a polygon that a hidden box partly covers is drawn whole rather than cut.
+constexpr float kWorthCutting = 32 * 32;
+// Corners that a polygon may gain from being cut round one hidden box.
+constexpr size_t kCornersPerBox = 3;
 
 Polygon Cut(const Polygon& polygon, const HalfPlane& plane) {
     Polygon kept;
@@ -22,15 +38,48 @@ Polygon Cut(const Polygon& polygon, const HalfPlane& plane) {
         if (fromDepth >= 0) kept.Add(from);
         if (fromDepth * toDepth >= 0) continue;
         const float t = fromDepth / (fromDepth - toDepth);
-        kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), from.color});
+        const Vec4 color = glm::round(Lerp(Vec4(from.color), Vec4(to.color), t));
+        kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), glm::u8vec4(color)});
     }
     return kept;
+}
+
+Polygon Cut(Polygon polygon, std::initializer_list<HalfPlane> planes) {
+    for (const HalfPlane& plane : planes) polygon = Cut(polygon, plane);
+    return polygon;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 // The four lines that divide from..to into three slices. Margins that do not fit shrink together.
 std::array<float, 4> SliceLines(float from, float to, float first, float last) {
     const float squeeze = first + last > to - from ? (to - from) / (first + last) : 1;
     return {from, from + first * squeeze, to - last * squeeze, to};
+}
+
+// Adds what of a polygon, in the list's coordinates, the hidden boxes leave uncovered.
+void AddUncovered(DrawList& list, const DrawStyle& style, const Polygon& polygon, std::span<const Rect> hidden) {
+    if (polygon.count < 3) return;
+    const Rect box = polygon.Box();
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        const Rect& area = hidden[i];
+        if (!Overlaps(box, area)) continue;
+        if (area.Contains(box.min) && area.Contains(box.max)) return;
+        const Vec2 size = box.Size();
+        if (size.x * size.y < kWorthCutting || polygon.count + kCornersPerBox > Polygon::kMostCorners) break;
+        // What lies left and right of the box, and below and above it between the two.
+        const HalfPlane left{area.min, {-1, 0}}, right{area.max, {1, 0}}, notLeft{area.min, {1, 0}},
+            notRight{area.max, {-1, 0}}, below{area.min, {0, -1}}, above{area.max, {0, 1}};
+        for (const Polygon& piece :
+             {Cut(polygon, {left}), Cut(polygon, {right}), Cut(polygon, {notLeft, notRight, below}),
+              Cut(polygon, {notLeft, notRight, above})}) {
+            AddUncovered(list, style, piece, hidden.subspan(i + 1));
+        }
+        return;
+    }
+    list.AddPolygon(style, polygon.Corners());
 }
 
 }  // namespace
@@ -94,11 +143,14 @@ void Brush::DrawPolygon(const Texture* texture, std::span<const DrawVertex> corn
     for (const DrawVertex& corner : corners) polygon.Add(corner);
     for (const HalfPlane& plane : cuts) polygon = Cut(polygon, plane);
 
-    const std::span kept(polygon.corners.data(), polygon.count);
-    for (DrawVertex& corner : kept) corner.position = ToList(corner.position);
+    for (DrawVertex& corner : std::span(polygon.corners.data(), polygon.count))
+        corner.position = ToList(corner.position);
     DrawStyle textured = style;
     textured.texture = texture;
-    list->AddPolygon(textured, kept);
+    // Cut whole, and not triangle by triangle: pieces that met on a diagonal might leave a pixel on it to neither.
+    // Where the polygon's colours do not vary evenly, its pieces are coloured a shade differently from its two
+    // triangles.
+    AddUncovered(*list, textured, polygon, hidden);
 }
 
 }  // namespace Engine

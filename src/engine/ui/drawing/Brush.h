@@ -40,6 +40,9 @@ public:
     float opacity = 1;
     // At most two; only what lies inside all is drawn.
     std::span<const HalfPlane> cuts;
+    // Boxes of the draw list, on whole pixels, that something opaque drawn later paints over: nothing is drawn there,
+    // which spares the rasteriser what would only be painted over.
+    std::span<const Rect> hidden;
 
 private:
     Vec2 ToList(Vec2 point) const { return origin + axes * point; }

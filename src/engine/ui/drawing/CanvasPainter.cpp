@@ -37,6 +37,19 @@ struct Cover {
                (!clip || clip->Contains(worldPoint));
     }
 
+    // The whole pixels of the world that it surely paints over, where it stands upright: its solid middle, less a
+    // margin for the rounding of its slices and of its place onto pixels.
+    Rect HiddenPixels() const {
+        constexpr float kMargin = 2, kUpright = 1e-4f;
+        const Mat4 areaToWorld = glm::inverse(worldToArea);
+        if (std::abs(areaToWorld[0].y) > kUpright || std::abs(areaToWorld[1].x) > kUpright) return {};
+        const Vec2 corner = TransformPoint(areaToWorld, Vec3(solid.min, 0)),
+                   opposite = TransformPoint(areaToWorld, Vec3(solid.max, 0));
+        Rect box{glm::min(corner, opposite), glm::max(corner, opposite)};
+        if (clip) box = box.Intersection(*clip);
+        return {glm::ceil(box.min + kMargin), glm::floor(box.max - kMargin)};
+    }
+
     Mat4 worldToArea;
     Rect solid;
     std::optional<Rect> clip;
@@ -72,6 +85,33 @@ std::vector<ShownElement> Uncovered(std::span<const ShownElement> elements) {
     for (const ShownElement* element : shown | std::views::reverse) backToFront.push_back(*element);
     return backToFront;
 }
+
+// For each element, from the first, what the solid elements drawn after it paint over: the pixels that its drawing
+// can leave out. `firsts[i]` is the first box of `boxes` that lies over element i.
+struct Hidden {
+    explicit Hidden(std::span<const ShownElement> elements) {
+        // Smaller boxes would spare less drawing than they cost to cut round.
+        constexpr float kLeastArea = 24 * 24;
+        std::vector<std::pair<size_t, Rect>> found;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const auto cover = elements[i].graphic ? Cover::Of(elements[i]) : std::nullopt;
+            const Rect box = cover ? cover->HiddenPixels() : Rect{};
+            const Vec2 size = box.Size();
+            if (!box.IsEmpty() && size.x * size.y >= kLeastArea) found.emplace_back(i, box);
+        }
+        firsts.reserve(elements.size());
+        for (size_t i = 0, box = 0; i < elements.size(); ++i) {
+            while (box < found.size() && found[box].first <= i) ++box;
+            firsts.push_back(box);
+        }
+        for (const auto& [element, box] : found) boxes.push_back(box);
+    }
+
+    std::span<const Rect> Over(size_t element) const { return std::span(boxes).subspan(firsts[element]); }
+
+    std::vector<Rect> boxes;
+    std::vector<size_t> firsts;
+};
 
 }  // namespace
 
@@ -132,15 +172,21 @@ void CanvasPainter::PaintAhead(std::vector<ShownElement> elements) {
     atlas.SetPreparing(false);
 }
 
+// On the screen, the world's units are the list's pixels.
 void CanvasPainter::PaintScreen(DrawList& list) {
-    Paint(Uncovered(ShownOnScreen(held)), list, Mat4(1), Canvas::ScaleFactor());
+    const std::vector<ShownElement> elements = Uncovered(ShownOnScreen(held));
+    Paint(elements, list, Mat4(1), Canvas::ScaleFactor(), true);
 }
 
 void CanvasPainter::Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList,
-                          float pixelsPerUnit) {
-    for (const ShownElement& element : elements) {
+                          float pixelsPerUnit, bool leavesOutHidden) {
+    const std::optional<Hidden> hidden =
+        leavesOutHidden ? std::optional<Hidden>(std::in_place, elements) : std::nullopt;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ShownElement& element = elements[i];
         if (!element.graphic || element.color.a <= 0) continue;
         Brush brush(list, atlas, pixelsPerUnit);
+        if (hidden) brush.hidden = hidden->Over(i);
         if (const Mask* mask = element.shapedMask) {
             brush.SetMatrix(worldToList * mask->Pose().Matrix());
             mask->ApplyShape(brush, brush.Footprint(element.maskArea), element.maskArea.Size());

@@ -24,7 +24,10 @@ public:
     void HoldUntilPainted(SceneObject& opened);
 
 private:
-    void Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList, float pixelsPerUnit);
+    // With `leavesOutHidden`, what solid elements paint over is not drawn beneath them; the list's coordinates must
+    // then be the world's.
+    void Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList, float pixelsPerUnit,
+               bool leavesOutHidden = false);
 
     void PrepaintNow();
     // Starts painting the drawings of those images that are yet to be painted, each on a thread of its own.
