@@ -6,6 +6,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    coversTarget = false;
 }
 
 void DrawList::Add(const DrawStyle& style, std::span<const DrawVertex> corners, std::span<const uint32_t> triangles) {

@@ -57,6 +57,9 @@ public:
     std::span<const uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
 
+    // Whether its first triangles hide the whole target, which then need not be cleared before it is drawn.
+    bool coversTarget = false;
+
 private:
     // Answers the index of the first corner.
     uint32_t Extend(const DrawStyle& style, std::span<const DrawVertex> corners, size_t indexCount);

@@ -98,7 +98,7 @@ void Graphics::DrawScreen() {
         clearOnce();
         camera->Render();
     }
-    clearOnce();
+    if (!overlayList.coversTarget) clearOnce();
     // What is left waiting is not shown. A temporary texture is drawn anew when it is, so it need not be kept.
     for (const Ref<Camera>& camera : waiting) {
         if (camera && camera->targetTexture && camera->targetTexture->IsTemporary()) camera->ReleaseTarget();

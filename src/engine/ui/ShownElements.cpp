@@ -59,6 +59,8 @@ void Collect(SceneObject& object, ShownElement element, std::vector<ShownElement
     }
 }
 
+}  // namespace
+
 bool CoversScreen(const ShownElement& element) {
     if (OpaquePart(element, element.area) != element.area) return false;
     // Half a pixel in, for rounding errors.
@@ -66,8 +68,6 @@ bool CoversScreen(const ShownElement& element) {
     return element.Contains(min) && element.Contains(max) && element.Contains({min.x, max.y}) &&
            element.Contains({max.x, min.y});
 }
-
-}  // namespace
 
 Rect OpaquePart(const ShownElement& element, Rect area) {
     if (!element.graphic || element.opacity * element.color.a < 1 || element.shapedMask) return {};

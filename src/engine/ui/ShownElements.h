@@ -48,6 +48,9 @@ std::vector<ShownElement> ShownOnScreen(std::span<const Ref<SceneObject>> leftOu
 // screen's edges: only the elements within it.
 std::vector<ShownElement> ShownWhenOpened(SceneObject& hidden);
 
+// Whether it hides the whole screen.
+bool CoversScreen(const ShownElement& element);
+
 // The part of `area`, in the element's space, that nothing beneath the element shows through: empty where it is
 // see-through.
 Rect OpaquePart(const ShownElement& element, Rect area);

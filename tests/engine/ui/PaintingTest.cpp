@@ -145,6 +145,33 @@ TEST_F(Painting, WhatASolidPanelHidesInPartIsCutAwayBeneathIt) {
     }
 }
 
+// A screen that a solid background covers is not cleared first, and shows nothing of the frame before.
+TEST_F(Painting, AScreenThatItsBackgroundCoversNeedsNoClearing) {
+    Show(R"(
+- {name: Background, RectTransform: {}, Backdrop: {color: "#3060C0", edgeTint: "#80A0FF"}}
+- {RectTransform: {size: 400}, Image: {color: white}}
+- {name: Panel, RectTransform: {size: 300}, Image: {style: Panel}}
+)");
+    EXPECT_TRUE(Paint().coversTarget);
+    auto& panel = Get<Image>("Panel");
+    panel.SetAlpha(0.999f);
+    const Bitmap uncut = Shared<Graphics>().Screenshot();
+    panel.SetAlpha(1);
+    const Bitmap cut = Shared<Graphics>().Screenshot();
+    // A faded panel is not cut round, and shows what lies beneath it only a little. Cut round, the square beneath it
+    // leaves no pixel of the background showing, on its diagonal neither.
+    ASSERT_EQ(cut.Size(), uncut.Size());
+    int differing = 0;
+    for (size_t i = 0; i < cut.Pixels().size(); ++i) {
+        const glm::ivec4 difference = glm::abs(glm::ivec4(cut.Pixels()[i]) - glm::ivec4(uncut.Pixels()[i]));
+        differing += std::max({difference.r, difference.g, difference.b, difference.a}) > 1;
+    }
+    EXPECT_EQ(differing, 0);
+
+    Get("Background").Object().SetActive(false);
+    EXPECT_FALSE(Paint().coversTarget);
+}
+
 // A mostly clear picture is drawn over its painted parts only, each showing what lies under it as the whole would.
 TEST_F(Painting, ARawImageDrawsOnlyItsPaintedPartsWithTheirOwnPixels) {
     Show("- {name: Map, RectTransform: {size: 100}, RawImage: {}}");

@@ -176,6 +176,8 @@ void CanvasPainter::PaintAhead(std::vector<ShownElement> elements) {
 void CanvasPainter::PaintScreen(DrawList& list) {
     const std::vector<ShownElement> elements = Uncovered(ShownOnScreen(held));
     Paint(elements, list, Mat4(1), Canvas::ScaleFactor(), true);
+    // What covers the screen is drawn first, and what lies over it is cut only where something solid paints over it.
+    list.coversTarget = !elements.empty() && CoversScreen(elements.front());
 }
 
 void CanvasPainter::Paint(std::span<const ShownElement> elements, DrawList& list, const Mat4& worldToList,
