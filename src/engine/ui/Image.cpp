@@ -71,12 +71,14 @@ void Image::PaintRoundFill(Brush& brush, const Look& look) const {
 }
 
 Rect Image::SolidPart(Rect area) const {
-    if (sprite || fillAmount < 1) return {};
+    if (fillAmount < 1) return {};
+    if (sprite) return sprite.get() == opaqueSprite ? area : Rect{};
     const float corner = std::max(plate.radius, plate.outline), rim = corner + std::abs(plate.lip);
     return Edges{corner, rim, corner, rim}.Inside(area);
 }
 
 void Image::PaintWhole(Brush& brush, const Look& look) const {
+    opaqueSprite = nullptr;
     if (!sprite) return PaintPlate(brush, look);
     if (!sprite->texture) return;
     const Rect area = Rect::FromSize(look.area.min - Vec2(0, look.sink), look.area.Size());
@@ -126,6 +128,7 @@ void Image::PaintScaled(Brush& brush, Rect area, Color tint) const {
     const Vec2 scales = area.Size() / sprite->Size();
     const float scale = mode == ImageMode::KeepAspect ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
     const AtlasPicture picture = brush.GetAtlas().Picture(*sprite, scale * brush.PixelsPerUnit());
+    opaqueSprite = picture.opaque && mode != ImageMode::KeepAspect ? sprite.get() : nullptr;
     if (mode == ImageMode::KeepAspect) {
         const Vec2 size = sprite->Size() * scale;
         const Vec2 corner = brush.Snapped(area.Center() - size * 0.5f);

@@ -18,13 +18,17 @@ public:
     static void Describe(Schema<Image>& schema);
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
+    void SetSprite(std::shared_ptr<const Sprite> value) {
+        sprite = std::move(value);
+        opaqueSprite = nullptr;
+    }
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }
 
     void Paint(Brush& brush, const Look& look) override;
-    // A plate's middle, inside its corners and its lip.
+    // A plate's middle, inside its corners and its lip; or the whole of a picture that was last painted opaque all
+    // over it.
     Rect SolidPart(Rect area) const override;
 
     ImageMode mode = ImageMode::KeepAspect;
@@ -42,6 +46,8 @@ private:
 
     std::shared_ptr<const Sprite> sprite;
     float fillAmount = 1;
+    // The sprite whose picture last filled the whole area with opaque pixels, as the atlas found when it painted it.
+    mutable const Sprite* opaqueSprite = nullptr;
 };
 
 }  // namespace Engine

@@ -89,16 +89,20 @@ TEST_F(Painting, WhatASolidPanelHidesWholeIsLeftOut) {
         std::string_view what;
         Vec2 at;
         float panelAlpha = 1;
-        bool withSprite = false;
+        std::string_view sprite;
         bool shown = true;
     };
     for (const Case& test :
-         {Case{"under its middle", {0, 0}, 1, false, false}, Case{"out at its round corner", {175, 175}},
+         {Case{"under its middle", {0, 0}, 1, "", false}, Case{"out at its round corner", {175, 175}},
           Case{"out at its edge", {0, 240}}, Case{"under a faded panel", {0, 0}, 0.9f},
-          Case{"under a picture, which may have holes", {0, 0}, 1, true}}) {
+          Case{"under a picture with holes", {0, 0}, 1, "Art/Logo"},
+          Case{"under a picture opaque all over", {0, 0}, 1, "Menu/Square", false}}) {
         Get("Preview").SetAnchoredPosition(test.at);
         panel.SetAlpha(test.panelAlpha);
-        panel.SetSprite(test.withSprite ? Resources::Load<Sprite>("Art/Logo") : nullptr);
+        panel.mode = ImageMode::Cover;
+        panel.SetSprite(test.sprite.empty() ? nullptr : Resources::Load<Sprite>(test.sprite));
+        // What a picture is like is known once it has been painted.
+        Paint();
         EXPECT_EQ(Shows(preview.get()), test.shown) << test.what;
     }
 }

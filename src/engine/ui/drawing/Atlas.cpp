@@ -129,9 +129,12 @@ AtlasPicture Atlas::Pattern(const Sprite& sprite, float pixelsPerUnit, float con
 
 AtlasPicture Atlas::Pack(Bitmap bitmap, std::function<Bitmap()> paintAgain) {
     if (bitmap.IsEmpty()) return {};
+    const bool opaque = std::ranges::all_of(bitmap.Pixels(), [](const Pixel& pixel) { return pixel.a == UINT8_MAX; });
     if (std::max(bitmap.Width(), bitmap.Height()) > kLargestPacked) {
-        return Keep(paintAgain ? std::make_shared<Texture>(std::move(bitmap), std::move(paintAgain))
-                               : std::make_shared<Texture>(std::move(bitmap)));
+        AtlasPicture picture = Keep(paintAgain ? std::make_shared<Texture>(std::move(bitmap), std::move(paintAgain))
+                                               : std::make_shared<Texture>(std::move(bitmap)));
+        picture.opaque = opaque;
+        return picture;
     }
 
     Bitmap rimmed = WithRim(bitmap);
@@ -140,7 +143,7 @@ AtlasPicture Atlas::Pack(Bitmap bitmap, std::function<Bitmap()> paintAgain) {
     const int width = rimmed.Width();
     shelf.page->Paste(std::move(rimmed), shelf.next);
     shelf.next.x += width;
-    return {shelf.page, Rect::FromSize(corner / page, Vec2(bitmap.Size()) / page), bitmap.Size()};
+    return {shelf.page, Rect::FromSize(corner / page, Vec2(bitmap.Size()) / page), bitmap.Size(), {}, opaque};
 }
 
 AtlasPicture Atlas::Keep(std::shared_ptr<Texture> texture) {

@@ -23,6 +23,8 @@ struct AtlasPicture {
     Rect uv;
     Vec2i size;
     Vec2i offset;  // of a glyph; see GlyphPicture
+    // Whether every pixel of it is opaque, so that it hides what lies beneath it.
+    bool opaque = false;
 };
 
 class Atlas {
