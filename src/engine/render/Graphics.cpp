@@ -16,12 +16,15 @@ namespace {
 // item and card ever shown do not pile up there. The way from the menu to a race and back passes through a loading
 // scene each way; the menu's pictures, some of them photographs of tracks, are costly to paint again.
 constexpr int kScenesThatKeepATexture = 4;
+// Frames: a picture painted ahead and not drawn in this long is let go of when a scene opens.
+constexpr int kFramesThatKeepAPaintingAhead = 600;
 
 }  // namespace
 
 Graphics::Graphics() {
     Scenes::Loaded().Add(this, [this](const std::string&) {
         if (Device* device = FindShared<Device>()) device->DropTexturesUndrawnFor(kScenesThatKeepATexture);
+        Texture::ForgetPaintingsAheadBefore(Time::Frame() - kFramesThatKeepAPaintingAhead);
         // Its first frame draws most of what it holds: the pictures start painting together while it opens.
         if (!HasDrawn()) return;
         for (Drawable* drawable : drawables) {

@@ -1,6 +1,22 @@
 #include "engine/render/Texture.h"
 
+#include "engine/scene/Time.h"
+
 namespace Engine {
+namespace {
+
+// The textures that are painting ahead, or have painted what nothing has asked for yet, with the frame they began in.
+struct PaintingAhead {
+    const Texture* texture;
+    int64_t frame;
+};
+
+std::vector<PaintingAhead>& PaintingsAhead() {
+    static std::vector<PaintingAhead> paintings;
+    return paintings;
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling)
     : size(bitmap.Size()), sampling(sampling), bitmap(std::move(bitmap)) {}
@@ -10,6 +26,10 @@ Texture::Texture(Bitmap bitmap, Painter painter, Sampling sampling)
 
 Texture::Texture(Vec2i size, Painter painter, Sampling sampling)
     : size(size), sampling(sampling), painter(std::move(painter)) {}
+
+Texture::~Texture() {
+    std::erase_if(PaintingsAhead(), [this](const PaintingAhead& painting) { return painting.texture == this; });
+}
 
 const Bitmap& Texture::Pixels() const {
     if (painter && !painted) {
@@ -22,6 +42,17 @@ const Bitmap& Texture::Pixels() const {
 void Texture::PaintAhead() const {
     if (!paintsAnywhere || !painter || painted || ahead.valid()) return;
     ahead = std::async(std::launch::async, painter);
+    PaintingsAhead().push_back({this, Time::Frame()});
+}
+
+void Texture::ForgetPaintingsAheadBefore(int64_t frame) {
+    std::erase_if(PaintingsAhead(), [frame](const PaintingAhead& painting) {
+        if (!painting.texture->ahead.valid()) return true;
+        if (painting.frame >= frame) return false;
+        painting.texture->ahead.wait();
+        painting.texture->ahead = {};
+        return true;
+    });
 }
 
 Bitmap Texture::Paint() const {

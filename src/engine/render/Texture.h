@@ -40,7 +40,7 @@ public:
     Texture(Bitmap bitmap, Painter painter, Sampling sampling = {});
     // `size` is what layouts go by; the painter may give more pixels or fewer.
     Texture(Vec2i size, Painter painter, Sampling sampling = {});
-    virtual ~Texture() = default;
+    virtual ~Texture();
     // A clear sheet that pictures are pasted on, without mipmaps. Only what is pasted is ever drawn, so only that is
     // uploaded, and a sheet holds no pixels of its own: what is pasted waits for the card, which then has the only
     // copy.
@@ -51,6 +51,9 @@ public:
     // Starts painting on a thread of its own, if it is yet to be painted and may paint ahead: for what is about to be
     // drawn. What asks for its pixels then waits for them.
     void PaintAhead() const;
+    // Lets go of the paintings ahead that were started before the given frame and that nothing has asked for since: in
+    // a run that stops drawing, what was painted for a frame that never came would otherwise be held for good.
+    static void ForgetPaintingsAheadBefore(int64_t frame);
 
     Vec2i Size() const { return size; }
     Sampling GetSampling() const { return sampling; }

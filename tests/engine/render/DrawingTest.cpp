@@ -8,6 +8,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -292,6 +293,29 @@ TEST_F(Drawing, ATextureThatMayPaintAheadPaintsOnceOnAThreadOfItsOwn) {
     replaced.SetPixels(Bitmap({2, 2}, kRed));
     shown = &replaced;
     EXPECT_THAT(Seen({-1, -1}), Is(kRed));
+}
+
+// A painting ahead that nothing asks for is let go of once it is older than the frame given, and the texture paints
+// again when it is drawn after all; a younger one is kept.
+TEST_F(Drawing, APaintingAheadThatNothingAskedForIsLetGoOf) {
+    std::atomic<int> paintings = 0;
+    const auto painter = [&] {
+        ++paintings;
+        return Bitmap({2, 2}, kGreen);
+    };
+    Texture young(Vec2i(2), painter), old(Vec2i(2), painter);
+    young.LetPaintAhead();
+    old.LetPaintAhead();
+    young.PaintAhead();
+    Texture::ForgetPaintingsAheadBefore(Time::Frame());
+    EXPECT_THAT(young.Pixels().ColorAt(0, 0), Is(kGreen));
+    EXPECT_EQ(paintings, 1) << "a painting begun in this very frame is kept";
+
+    old.PaintAhead();
+    Texture::ForgetPaintingsAheadBefore(Time::Frame() + 1);
+    EXPECT_EQ(paintings, 2);
+    EXPECT_THAT(old.Pixels().ColorAt(0, 0), Is(kGreen));
+    EXPECT_EQ(paintings, 3) << "an older painting that nothing asked for is painted again";
 }
 
 TEST_F(Drawing, TheOverlayFollowsChangedTexturesAndMasks) {
