@@ -6,17 +6,27 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileDescriptor.h"
+#include "engine/storage/StorageFaults.h"
 
 namespace Engine {
 namespace {
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
+        if (StorageFaults::ShouldFail()) return false;
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+bool Sync(const FileDescriptor& file) {
+    return !StorageFaults::ShouldFail() && fsync(file.Number()) == 0;
+}
+
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return !StorageFaults::ShouldFail() && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
@@ -27,14 +37,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     unlink(temporary.c_str());
 
     FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file || !WriteAll(file, bytes) || fsync(file.Number()) != 0 || !file.Close() ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!file || !WriteAll(file, bytes) || !Sync(file) || !file.Close() || !Rename(temporary, path)) {
         Log::Error("Could not write {}: {}", path.string(), std::strerror(errno));
         unlink(temporary.c_str());
         return false;
     }
     // Makes the rename last. Should this fail, a power cut can bring the old file back, but whole.
-    if (const FileDescriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder) fsync(folder.Number());
+    if (const FileDescriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder) Sync(folder);
     return true;
 }
 

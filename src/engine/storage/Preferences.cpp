@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -8,8 +9,28 @@
 
 namespace Engine {
 
+namespace {
+
+// Sorted rather than in the order read: finding a member of the engine's documents walks them all, which would make
+// a file of many keys slow to read and to write.
+using SortedJson = nlohmann::json;
+
+bool FitsInt(const SortedJson& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()};
+    const int64_t number = value.get<int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const SortedJson& value) {
+    return std::abs(value.get<double>()) <= double{std::numeric_limits<float>::max()};
+}
+
+}  // namespace
+
 Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
-    const std::optional<std::string> text = ReadFile(file);
+    std::error_code error;
+    const bool fits = !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) <= kMaxFileBytes;
+    const std::optional<std::string> text = fits ? ReadFile(file) : std::string();
     if (text && !Parse(*text)) {
         values.clear();
         SetFileAside(file);
@@ -17,15 +38,21 @@ Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
 }
 
 bool Preferences::Parse(std::string_view text) {
-    const Json document = ParseJson(text);
-    if (!document.is_object()) return false;
+    // The file holds one flat object: what is nested deeper is refused before it is built.
+    constexpr int kMaxDepth = 2;
+    bool tooDeep = false;
+    const auto shallow = [&](int depth, SortedJson::parse_event_t, SortedJson&) {
+        return !(tooDeep |= depth > kMaxDepth);
+    };
+    const SortedJson document = SortedJson::parse(text, shallow, false);
+    if (tooDeep || !document.is_object()) return false;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
-            values.emplace(key, value.get<int>());
-        } else if (value.is_number_float()) {
-            values.emplace(key, value.get<float>());
+        if (value.is_number_integer() && FitsInt(value)) {
+            values.emplace_hint(values.end(), key, value.get<int>());
+        } else if (value.is_number_float() && FitsFloat(value)) {
+            values.emplace_hint(values.end(), key, value.get<float>());
         } else if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
+            values.emplace_hint(values.end(), key, value.get<std::string>());
         } else {
             return false;
         }
@@ -73,13 +100,14 @@ void Preferences::DeleteAll() {
     values.clear();
 }
 
-void Preferences::Save() {
-    if (!std::exchange(changed, false)) return;
-    Json document = Json::object();
+bool Preferences::Save() {
+    if (!changed) return true;
+    SortedJson document = SortedJson::object();
     for (const auto& [key, value] : values) {
-        document[key] = std::visit([](const auto& held) { return Json(held); }, value);
+        document.emplace(key, std::visit([](const auto& held) { return SortedJson(held); }, value));
     }
-    WriteFileAtomically(file, document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    changed = !WriteFileAtomically(file, document.dump(2, ' ', false, SortedJson::error_handler_t::replace) + '\n');
+    return !changed;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // A key that is missing, or holds another kind of value, reads as the fallback.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,9 @@ namespace Engine {
 
 class Preferences {
 public:
+    // Far beyond what the game stores: a file this large is refused like a damaged one.
+    static constexpr uintmax_t kMaxFileBytes = 1 << 20;
+
     // A damaged file is set aside, and all keys are missing.
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
@@ -29,8 +33,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file if anything has changed.
-    void Save();
+    // Writes the file if anything has changed. A failed write stays due, and the next Save tries it again.
+    bool Save();
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -13,6 +13,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/StorageFaults.h"
 
 namespace Engine {
 namespace {
@@ -100,6 +101,106 @@ TEST(Preferences, DamagedFilesAreEachSetAside) {
     }
     EXPECT_EQ(ReadFile(folder.Path() / "p.damaged-1"), R"({"Online": 1, "Lang)");
     EXPECT_TRUE(fs::exists(folder.Path() / "p.damaged-2"));
+}
+
+TEST(Preferences, AFailedWriteStaysDueUntilALaterSaveLandsIt) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "preferences.json";
+    for (const int error : {ENOSPC, EIO}) {
+        Preferences preferences(file);
+        preferences.SetInt("claimed", error);
+        StorageFaults::Arm({.failAt = 1, .error = error});
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_NE(Preferences(file).GetInt("claimed"), error);
+        EXPECT_TRUE(preferences.Save());
+        StorageFaults::Disarm();
+        EXPECT_EQ(Preferences(file).GetInt("claimed"), error);
+    }
+}
+
+TEST(Preferences, ManyKeysAreReadBackWholeAndAnOversizedFileIsSetAside) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "preferences.json";
+    constexpr int kKeys = 20'000;
+    {
+        Preferences preferences(file);
+        for (int key = 0; key < kKeys; ++key) preferences.SetInt(fmt::format("Key{}", key), key);
+    }
+    {
+        const Preferences preferences(file);
+        for (int key = 0; key < kKeys; key += 997) EXPECT_EQ(preferences.GetInt(fmt::format("Key{}", key), -1), key);
+        EXPECT_EQ(preferences.GetInt(fmt::format("Key{}", kKeys - 1), -1), kKeys - 1);
+    }
+    const std::string oversized =
+        R"({"Online": 1, "padding": ")" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}";
+    ASSERT_TRUE(WriteFileAtomically(file, oversized));
+    EXPECT_FALSE(Preferences(file).HasKey("Online"));
+    EXPECT_EQ(fs::file_size(folder.Path() / "preferences.json.damaged-1"), oversized.size());
+}
+
+TEST(Preferences, NumbersBeyondTheirKindOrNestingAreADamagedFile) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "p";
+    for (const char* text :
+         {R"({"Online": 1, "big": 99999999999999999999999999999999999999999})", R"({"Online": 1, "big": 4294967296})",
+          R"({"Online": 1, "big": -2147483649})", R"({"Online": 1, "deep": [[[[1]]]]})"}) {
+        ASSERT_TRUE(WriteFileAtomically(file, text));
+        EXPECT_FALSE(Preferences(file).HasKey("Online")) << text;
+    }
+    ASSERT_TRUE(WriteFileAtomically(file, R"({"low": -2147483648, "high": 2147483647, "small": -1e30})"));
+    const Preferences edges(file);
+    EXPECT_EQ(edges.GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(edges.GetInt("high"), std::numeric_limits<int>::max());
+    EXPECT_EQ(edges.GetFloat("small"), -1e30f);
+}
+
+TEST(StorageFaults, FailOrEndTheProcessAtTheChosenCall) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "save";
+    StorageFaults::Arm({});
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    // A write, an fsync, a rename and the folder's fsync.
+    const int callsPerFile = StorageFaults::CallsCounted();
+    ASSERT_EQ(callsPerFile, 4);
+
+    for (int call = 1; call <= callsPerFile; ++call) {
+        for (const bool forGood : {false, true}) {
+            StorageFaults::Arm({.failAt = call, .error = EIO, .forGood = forGood});
+            // The folder's fsync comes after the rename: the new file is in place by then.
+            const bool lands = call == callsPerFile;
+            EXPECT_EQ(WriteFileAtomically(file, "new"), lands) << call;
+            EXPECT_EQ(ReadFile(file), lands ? "new" : "old") << call;
+            EXPECT_EQ(WriteFileAtomically(file, "old"), !forGood) << call;
+            ASSERT_TRUE(WriteFileAtomically(folder.Path() / "other", "x") != forGood) << call;
+            StorageFaults::Disarm();
+            ASSERT_TRUE(WriteFileAtomically(file, "old"));
+        }
+    }
+
+    for (int call = 1; call <= callsPerFile; ++call) {
+        const pid_t child = fork();
+        if (child == 0) {
+            StorageFaults::Arm({.killAt = call});
+            WriteFileAtomically(file, "new");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << call;
+        EXPECT_EQ(ReadFile(file), call == callsPerFile ? "new" : "old") << call;
+        ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    }
+    StorageFaults::Disarm();
+}
+
+TEST(StorageFaults, ReadTheirPlanFromText) {
+    EXPECT_EQ(StorageFaults::ParseFailure("12:ENOSPC")->failAt, 12);
+    EXPECT_EQ(StorageFaults::ParseFailure("3:EIO")->error, EIO);
+    EXPECT_TRUE(StorageFaults::ParseFailure("3:EIO:always")->forGood);
+    EXPECT_FALSE(StorageFaults::ParseFailure("3:EIO")->forGood);
+    for (const char* wrong : {"", "0:EIO", "-1:EIO", "3", "3:EPERM", "3:EIO:once", "x:EIO"}) {
+        EXPECT_FALSE(StorageFaults::ParseFailure(wrong)) << wrong;
+    }
 }
 
 TEST(FolderLock, AdmitsOneGameAtATime) {
