@@ -134,6 +134,25 @@ TEST_F(DataManagerTest, ADamagedFileIsSetAsideAndCountsAsNone) {
     EXPECT_EQ(DataManager::LoadData().coins, 100);
 }
 
+TEST_F(DataManagerTest, ASaveWhoseDictionariesHoldNumbersBeyondTheirKindIsSetAside) {
+    SaveGame crafted = DecodeSave(Veteran());
+    crafted.inventory->serializedKartCustomization = R"({"keys":[0],"values":[99999999999999999999]})";
+    crafted.SerializeDictionaries();
+    SaveGame pricey = DecodeSave(Veteran());
+    pricey.avatarItemsData["Hat_2"] = {"Hat_2", 300, true, false};
+    pricey.SerializeDictionaries();
+    std::string& text = *pricey.avatarItemsDataSerialized;
+    text.replace(text.find("300"), 3, "3000000000");
+    for (const SaveGame& save : {crafted, pricey}) {
+        const std::string bytes = EncodeSave(save);
+        WriteFileAtomically(DataManager::SaveFile(), bytes);
+        EXPECT_EQ(DataManager::LoadData().coins, 100);
+        EXPECT_FALSE(DataManager::CheckIfFileExists());
+        EXPECT_FALSE(DataManager::Install(bytes));
+    }
+    EXPECT_TRUE(fs::exists(dataFolder.Path() / "gamesave.pimbo.damaged-2"));
+}
+
 TEST_F(DataManagerTest, AFailedWriteLeavesTheOldFileAndLosesNothingInMemory) {
     ASSERT_TRUE(DataManager::Install(Veteran()));
     const fs::path obstacle = dataFolder.Path() / "gamesave.pimbo.tmp";

@@ -41,7 +41,10 @@ void to_json(Engine::Json& json, const ItemStoreData& item) {
 }
 
 void from_json(const Engine::Json& json, ItemStoreData& item) {
-    item = {json.value("shortCode", ""), json.value("price", 0), json.value("availability", false),
+    const auto price = json.find("price");
+    std::optional<int> checkedPrice = price == json.end() ? 0 : Engine::IntegerOf<int>(*price);
+    if (!checkedPrice) throw std::runtime_error("an item's price is no whole number");
+    item = {json.value("shortCode", ""), *checkedPrice, json.value("availability", false),
             json.value("promotion", false)};
 }
 

@@ -40,7 +40,7 @@ public:
                             keys.size(), values.size()));
         }
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (!result.Add(keys[i].template get<Key>(), ReadValue(values[i]))) {
+            if (!result.Add(ReadElement<Key>(keys[i]), ReadValue(values[i]))) {
                 throw std::runtime_error("a key of the dictionary occurs twice");
             }
         }
@@ -109,7 +109,19 @@ private:
         if constexpr (kIsNested) {
             return Value::FromJson(json.get_ref<const std::string&>());
         } else {
-            return json.get<Value>();
+            return ReadElement<Value>(json);
+        }
+    }
+
+    // The JSON reader would convert any number, or a bool, to an integer, and one beyond its range without a word.
+    template <class T>
+    static T ReadElement(const Engine::Json& json) {
+        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            const std::optional<T> number = Engine::IntegerOf<T>(json);
+            if (!number) throw std::runtime_error("a number of the dictionary is no whole number of its kind");
+            return *number;
+        } else {
+            return json.template get<T>();
         }
     }
 

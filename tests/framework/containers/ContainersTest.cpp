@@ -36,6 +36,19 @@ TEST(SerializableDictionary, RefusesAnyOtherText) {
     }
 }
 
+TEST(SerializableDictionary, TakesOnlyWholeNumbersThatFitWhereItHoldsIntegers) {
+    for (const char* text :
+         {R"({"keys":[0],"values":[99999999999999999999]})", R"({"keys":[0],"values":[2147483648]})",
+          R"({"keys":[0],"values":[-2147483649]})", R"({"keys":[4294967296],"values":[1]})",
+          R"({"keys":[0],"values":[1.5]})", R"({"keys":[0],"values":[true]})", R"({"keys":[0],"values":[1e3]})"}) {
+        EXPECT_THROW(IntMap::FromJson(text), std::exception) << text;
+    }
+    const IntMap edges = IntMap::FromJson(R"({"keys":[-2147483648,2147483647],"values":[2147483647,-2147483648]})");
+    EXPECT_EQ(edges.GetOr(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+    EXPECT_EQ(edges.GetOr(std::numeric_limits<int>::max()), std::numeric_limits<int>::min());
+    EXPECT_THROW((SerializableDictionary<std::string, int>::FromJson(R"({"keys":[1],"values":[1]})")), std::exception);
+}
+
 TEST(ObjectExtensions, CarriesARotationThroughBytes) {
     const Engine::Quat rotation = Engine::Euler(10, 20, 30);
     const SerializableQuaternion stored = rotation;
