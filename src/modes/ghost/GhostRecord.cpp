@@ -46,16 +46,22 @@ void Validate(const GhostRecord& record) {
 }  // namespace
 
 std::optional<GhostRecord> GhostRecord::Read(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) return std::nullopt;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::nullopt;
+    const bool fits = std::filesystem::file_size(file, error) <= Nrbf::kMaxBytes;
     try {
-        auto record = Nrbf::Decode<GhostRecord>(*bytes);
-        Validate(record);
-        return record;
-    } catch (const Nrbf::FormatError& error) {
-        Log::Warning("The ghost {} cannot be used: {}", file.filename().string(), error.what());
-        return std::nullopt;
+        return Decode(fits ? ReadFile(file).value_or("") : "");
+    } catch (const Nrbf::FormatError& failure) {
+        Log::Warning("The ghost {} cannot be used: {}", file.filename().string(), failure.what());
     }
+    SetFileAside(file);
+    return std::nullopt;
+}
+
+GhostRecord GhostRecord::Decode(std::string_view bytes) {
+    auto record = Nrbf::Decode<GhostRecord>(bytes);
+    Validate(record);
+    return record;
 }
 
 bool GhostRecord::Write(const std::filesystem::path& file) const {

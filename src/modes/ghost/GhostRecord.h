@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vocabulary.h"
@@ -26,8 +27,11 @@ struct GhostRecord {
     // Slower than any run.
     static constexpr int kNoRecord = 999'999;
 
-    // Nothing when the file is missing, or is not a sound record of a team that the roster has.
+    // Nothing when the file is missing, or is not a sound record of a team that the roster has. Such a file is set
+    // aside, as a damaged save is, so that the next record does not write over it.
     static std::optional<GhostRecord> Read(const std::filesystem::path& file);
+    // Throws Nrbf::FormatError unless the bytes are a sound record of a team that the roster has.
+    static GhostRecord Decode(std::string_view bytes);
     // A failure is logged and leaves the old file.
     bool Write(const std::filesystem::path& file) const;
 

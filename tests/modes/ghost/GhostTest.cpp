@@ -72,20 +72,25 @@ TEST_F(Ghost, TheOwnBestCountsWithOrWithoutAnOpponent) {
     EXPECT_EQ(replay.previousRecord.timeRecord, 50'000);
 }
 
-TEST_F(Ghost, ABadFileCountsAsMissing) {
+TEST_F(Ghost, ABadFileCountsAsMissingAndIsSetAsideBeforeTheNextRecord) {
     const std::string sound = ReadFile("tests/fixtures/straight.ghst").value();
-    for (const std::string& bytes :
-         {std::string(), sound.substr(0, 300), ReadFile("tests/fixtures/veteran.pimbo").value()}) {
-        WriteFileAtomically(ownFile, bytes);
-        EXPECT_FALSE(GhostRecord::Read(ownFile));
-    }
+    std::vector<std::string> damaged{std::string(), sound.substr(0, 300),
+                                     ReadFile("tests/fixtures/veteran.pimbo").value()};
     for (const auto& [field, value] : {std::pair(&GhostRecord::kart, 19), std::pair(&GhostRecord::character, -1),
                                        std::pair(&GhostRecord::tires, 26), std::pair(&GhostRecord::timeRecord, 0)}) {
         GhostRecord record = straight;
         record.*field = value;
         record.Write(ownFile);
-        EXPECT_FALSE(GhostRecord::Read(ownFile)) << value;
+        damaged.push_back(ReadFile(ownFile).value());
     }
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        WriteFileAtomically(ownFile, damaged[i]);
+        EXPECT_FALSE(GhostRecord::Read(ownFile)) << i;
+        EXPECT_FALSE(std::filesystem::exists(ownFile)) << i;
+        straight.Write(ownFile);
+        EXPECT_EQ(ReadFile(ownFile.string() + fmt::format(".damaged-{}", i + 1)), damaged[i]) << i;
+    }
+    EXPECT_EQ(GhostRecord::Read(ownFile)->timeRecord, straight.timeRecord);
 }
 
 }  // namespace
