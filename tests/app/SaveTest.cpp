@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "app/save/DataManager.h"
@@ -28,6 +30,24 @@ TEST(SaveFormat, AnotherWritersSaveDecodesAndEncodesToTheSameValues) {
     EXPECT_THROW(DecodeSave(ReadFile("tests/fixtures/straight.ghst").value()), std::exception);
 }
 
+// Each text member of each record of a stream, with its class and its value or null.
+std::multiset<std::string> TextMembersIn(const std::string& bytes) {
+    std::multiset<std::string> texts;
+    const Nrbf::Graph graph = Nrbf::ReadGraph(bytes);
+    for (const Nrbf::Object& object : graph.objects) {
+        const auto* instance = std::get_if<Nrbf::Instance>(&object);
+        if (!instance) continue;
+        for (size_t i = 0; i < instance->values.size(); ++i) {
+            const auto& [name, type] = instance->type->members[i];
+            if (type.kind != Nrbf::BinaryType::String) continue;
+            const auto* reference = std::get_if<Nrbf::Reference>(&instance->values[i]);
+            const std::string value = reference ? std::get<std::string>(graph.objects[reference->index]) : "null";
+            texts.insert(fmt::format("{}.{} {}", instance->type->name, name, value.substr(0, 40)));
+        }
+    }
+    return texts;
+}
+
 // Each class of a stream with its members' names and declared types, whichever library it is said to be from.
 std::set<std::string> ClassesIn(const std::string& bytes) {
     std::set<std::string> classes;
@@ -42,6 +62,36 @@ std::set<std::string> ClassesIn(const std::string& bytes) {
         classes.insert(ReplaceAll(text, "GameCode,", "ZurazUdez,"));
     }
     return classes;
+}
+
+TEST(SaveFormat, KeepsEveryTextThatAnotherWriterLeftNullAsNull) {
+    // Every text member of every record of the veteran's save made null, as another writer leaves those it never set.
+    Nrbf::Graph graph = Nrbf::ReadGraph(EncodeSave(DecodeSave(Veteran())));
+    for (Nrbf::Object& object : graph.objects) {
+        auto* instance = std::get_if<Nrbf::Instance>(&object);
+        if (!instance || instance->type->isSystem) continue;
+        for (size_t i = 0; i < instance->values.size(); ++i) {
+            if (instance->type->members[i].type.kind == Nrbf::BinaryType::String) instance->values[i] = {};
+        }
+    }
+    const std::string allNull = Nrbf::WriteGraph(graph);
+    const std::multiset<std::string> texts = TextMembersIn(allNull);
+    ASSERT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with(" null"); }),
+              std::ssize(texts));
+    EXPECT_THAT(texts, testing::Contains("ZurazUdez.SaveGame.playerID null"));
+    EXPECT_THAT(texts, testing::Contains("ZurazUdez.Card.name null"));
+
+    for (const std::string& bytes : {Veteran(), allNull}) {
+        const SaveGame save = DecodeSave(bytes);
+        EXPECT_EQ(TextMembersIn(EncodeSave(save)), TextMembersIn(bytes));
+        EXPECT_EQ(TextMembersIn(EncodeSave(DecodeSave(EncodeSave(save)))), TextMembersIn(bytes));
+    }
+    // The game reads a null as the text that a new record holds, and a change is written as it is.
+    SaveGame save = DecodeSave(allNull);
+    EXPECT_EQ(save.displayName, kDefaultDisplayName);
+    EXPECT_EQ(save.equippedTeam->tiresID, "300");
+    save.displayName = "speedy";
+    EXPECT_THAT(TextMembersIn(EncodeSave(save)), testing::Contains("ZurazUdez.SaveGame.displayName speedy"));
 }
 
 TEST(SaveFormat, DeclaresItsClassesAsAnotherWriterDoes) {

@@ -52,7 +52,7 @@ protected:
     void Quit() {
         if (!driver) return;
         const std::string& token = ServerManager::Instance().authToken;
-        for (const std::string& secret : {Save().playerID, token.substr(token.find(' ') + 1)}) {
+        for (const std::string& secret : {std::string(Save().playerID), token.substr(token.find(' ') + 1)}) {
             if (!secret.empty()) secrets.insert(secret);
         }
         driver.reset();

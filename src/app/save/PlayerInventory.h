@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collection/cards/Card.h"
+#include "engine/storage/nrbf/NullableString.h"
 #include "framework/containers/SerializableDictionary.h"
 
 namespace ZurazUdez {
@@ -36,7 +37,7 @@ struct PlayerInventory {
     static bool IsKartVaultCompleted();
 
     int bodyType = 0;
-    std::string avatarSkin{kDefaultAvatarSkin};
+    Engine::NullableString avatarSkin{kDefaultAvatarSkin};
     // Keys 0 to 3 give the sticker on each side (-1 for none), key 4 the drift skin.
     IntDictionary kartCustomization = {{0, -1}, {2, -1}, {1, -1}, {3, -1}, {4, 25}};
     std::vector<Card> CharacterCards;
@@ -47,10 +48,10 @@ struct PlayerInventory {
     // 0 (stickers) or 1 (drift skins) to owned elements, each with the value 1.
     DoubleDictionary kartVault;
 
-    std::string serializedCloset;
-    std::string serializedAvatarStore;
-    std::string serializedKartVault;
-    std::string serializedKartCustomization;
+    Engine::NullableString serializedCloset;
+    Engine::NullableString serializedAvatarStore;
+    Engine::NullableString serializedKartVault;
+    Engine::NullableString serializedKartCustomization;
 };
 
 }  // namespace ZurazUdez

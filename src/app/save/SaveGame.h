@@ -10,6 +10,7 @@
 #include "app/save/PlayerInventory.h"
 #include "app/save/PlayerStatistics.h"
 #include "engine/core/DateTime.h"
+#include "engine/storage/nrbf/NullableString.h"
 #include "progression/calendar/LastLoginData.h"
 #include "progression/hub/PlayerLevelData.h"
 #include "progression/packs/TimeRecords.h"
@@ -59,25 +60,25 @@ struct SaveGame {
     // From 0, before the tutorial race, to 8, when the tutorial is over.
     int FTUE_Progress = 0;
     // The arcade series last joined, and whether the prize of the one before it waits.
-    std::string arcadeID;
+    Engine::NullableString arcadeID;
     bool prizeArcade = false;
     std::vector<std::string> activeMissionIDs = std::vector<std::string>(kActiveMissionCount);
-    std::string gsStoreListing = OfflineStoreListing();
+    Engine::NullableString gsStoreListing = OfflineStoreListing();
     int customizablesBought = 0;
 
-    std::string displayName{kDefaultDisplayName};
+    Engine::NullableString displayName{kDefaultDisplayName};
     bool usernameAssigned = false;
     int usernameChanges = 0;
     // The player said to be under 13.
     bool coppaRestriction = false;
     // The account's only credential: never shown, shared or logged.
-    std::string playerID;
-    std::string facebookExternalID;
+    Engine::NullableString playerID;
+    Engine::NullableString facebookExternalID;
     // These two hold a marker once that sign-in is linked, never the token.
-    std::string facebookAuthToken;
-    std::string appleAuthToken;
+    Engine::NullableString facebookAuthToken;
+    Engine::NullableString appleAuthToken;
     // From an earlier backend.
-    std::string gameSparksID;
+    Engine::NullableString gameSparksID;
 
     // The dictionaries reach the file only as the texts below.
     Framework::SerializableDictionary<std::string, int> missionProgress;

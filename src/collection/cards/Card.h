@@ -4,16 +4,17 @@
 #include <string>
 
 #include "collection/cards/TeamPart.h"
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
 struct Card {
     // "card-108".
-    std::string id;
+    Engine::NullableString id;
     // "Character", "Kart" or "Tires".
-    std::string cardType;
+    Engine::NullableString cardType;
     // "Tulso Character".
-    std::string name;
+    Engine::NullableString name;
     int quantity = 0;
 };
 

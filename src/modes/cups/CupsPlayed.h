@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
@@ -26,7 +27,7 @@ struct TracksStatus {
 struct CupsPlayed {
     static constexpr size_t kTrackCount = 4;
 
-    std::string cupID;
+    Engine::NullableString cupID;
     bool unlocked = false;
     std::vector<TracksStatus> tracks = std::vector<TracksStatus>(kTrackCount);
 

@@ -9,6 +9,7 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/core/DateTime.h"
+#include "engine/storage/nrbf/NullableString.h"
 #include "framework/containers/SerializablePose.h"
 
 namespace ZurazUdez {
@@ -43,7 +44,7 @@ struct GhostRecord {
     std::vector<GhostStep> steps;
     // Places in the roster's lists.
     int kart = 0, character = 0, tires = 0;
-    std::string avatarSkin;
+    NullableString avatarSkin;
 };
 
 }  // namespace ZurazUdez

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <string>
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
 struct LastLoginData {
     // When the calendar last advanced, as DateTime::ToString writes it.
-    std::string lastLoginDate;
+    Engine::NullableString lastLoginDate;
     // The name of the calendar's first day.
-    std::string firstDayOfWeek;
+    Engine::NullableString firstDayOfWeek;
     // The day reached, 1 to 14.
     int daysInARow = 0;
 };

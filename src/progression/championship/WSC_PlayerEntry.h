@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
 struct TicketWSC {
     // The week that the entry was made for.
-    std::string tournamentID;
+    Engine::NullableString tournamentID;
     // Whether the weekend ticket is held.
     bool acquired = false;
 };

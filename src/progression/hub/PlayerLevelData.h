@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collection/cards/TeamPart.h"
+#include "engine/storage/nrbf/NullableString.h"
 #include "modes/cups/CupsPlayed.h"
 #include "progression/championship/WSC_PlayerEntry.h"
 #include "progression/hub/Unlockables.h"
@@ -14,12 +15,12 @@ namespace ZurazUdez {
 
 // The game uses neither of these two; they are carried so that a save that has some keeps them.
 struct Sticker {
-    std::string id, name, packName, spritePath;
+    Engine::NullableString id, name, packName, spritePath;
     bool owned = false;
 };
 
 struct AvatarItem {
-    std::string id, name, stylePack, category, resourcePath;
+    Engine::NullableString id, name, stylePack, category, resourcePath;
     bool owned = false;
     bool unlocked = false;
 };
@@ -41,7 +42,7 @@ struct PlayerLevelData {
 
     // Only carried through the save.
     int stickersORAvatars = 0;
-    std::string rewardType;
+    Engine::NullableString rewardType;
     bool hasCompletedFTUE = false;
     std::vector<Sticker> stickers;
     std::vector<AvatarItem> avatarItems;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
@@ -9,7 +10,7 @@ struct Unlockables {
     static constexpr int kMaxUpgrades = 5;
 
     // The roster member and its kind: "Tulso Character", "Default Tires".
-    std::string name;
+    Engine::NullableString name;
     int acceleration = 0;
     int velocity = 0;
     int handling = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
@@ -15,7 +16,7 @@ struct CardPackTimer {
     // 0 once it can be opened.
     std::chrono::seconds Remaining(Engine::DateTime now) const;
 
-    std::string unlockTime = Engine::DateTime::Now().ToString();
+    Engine::NullableString unlockTime = Engine::DateTime::Now().ToString();
     // The pack can be opened.
     bool completed = false;
     bool started = false;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "collection/cards/Roster.h"
+#include "engine/storage/nrbf/NullableString.h"
 
 namespace ZurazUdez {
 
 struct PlayerTeam {
-    std::string characterID = "100";
-    std::string kartID = "200";
-    std::string tiresID = "300";
+    Engine::NullableString characterID = "100";
+    Engine::NullableString kartID = "200";
+    Engine::NullableString tiresID = "300";
 
     std::string& IdOf(CardType kind) { return this->*MemberFor(kind); }
     const std::string& IdOf(CardType kind) const { return this->*MemberFor(kind); }
@@ -19,7 +20,7 @@ struct PlayerTeam {
     bool operator==(const PlayerTeam&) const = default;
 
 private:
-    static std::string PlayerTeam::*MemberFor(CardType kind) {
+    static Engine::NullableString PlayerTeam::*MemberFor(CardType kind) {
         if (kind == CardType::Character) return &PlayerTeam::characterID;
         return kind == CardType::Kart ? &PlayerTeam::kartID : &PlayerTeam::tiresID;
     }

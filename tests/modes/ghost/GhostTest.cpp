@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/nrbf/Graph.h"
 #include "modes/ghost/GhostReplay.h"
 #include "race/flow/TrackData.h"
 #include "support/EngineTest.h"
@@ -70,6 +71,28 @@ TEST_F(Ghost, TheOwnBestCountsWithOrWithoutAnOpponent) {
     const GhostReplay& replay = Replay(false);
     EXPECT_EQ(replay.personalBest, 62345);
     EXPECT_EQ(replay.previousRecord.timeRecord, 50'000);
+}
+
+// The skin of a record that holds none, null in another writer's file, and what a record holds in place of it.
+std::optional<std::string> StoredSkin(const std::string& bytes) {
+    const Nrbf::Graph graph = Nrbf::ReadGraph(bytes);
+    const auto& record = std::get<Nrbf::Instance>(graph.objects.at(graph.root.index));
+    const auto& members = record.type->members;
+    const auto found = std::ranges::find(members, "avatarSkin", &Nrbf::Class::Member::name);
+    const auto* text = std::get_if<Nrbf::Reference>(&record.values.at(found - members.begin()));
+    if (!text) return std::nullopt;
+    return std::get<std::string>(graph.objects.at(text->index));
+}
+
+TEST_F(Ghost, ASkinThatAnotherWriterLeftNullIsWrittenBackNull) {
+    const std::string fixture = ReadFile("tests/fixtures/straight.ghst").value();
+    ASSERT_EQ(StoredSkin(fixture), std::nullopt);
+    straight.Write(ownFile);
+    EXPECT_EQ(StoredSkin(ReadFile(ownFile).value()), std::nullopt);
+    GhostRecord skinned = straight;
+    skinned.avatarSkin = "////Af8AfwB0VBcG////AP///wE=";
+    skinned.Write(ownFile);
+    EXPECT_EQ(StoredSkin(ReadFile(ownFile).value()), skinned.avatarSkin);
 }
 
 TEST_F(Ghost, ABadFileCountsAsMissingAndIsSetAsideBeforeTheNextRecord) {

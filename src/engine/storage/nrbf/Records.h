@@ -6,8 +6,8 @@
 //     }
 //
 // Members may be bool, int, float, double, DateTime, DayOfWeek, std::string, other records, a std::vector of texts or
-// records, and, where null must survive, std::optional of a text or std::shared_ptr of a record. Any other member that
-// is null or missing in a stream keeps the value that its record starts with.
+// records, and, where null must survive, NullableString, std::optional of a text or std::shared_ptr of a record. Any
+// other member that is null or missing in a stream keeps the value that its record starts with.
 #pragma once
 
 #include <cmath>
@@ -16,6 +16,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
+#include "engine/storage/nrbf/NullableString.h"
 #include "engine/storage/nrbf/Source.h"
 
 namespace Engine::Nrbf {
@@ -143,6 +144,18 @@ struct Codec<std::string> {
         if (!IsNull(value)) text = source.Text(value);
     }
     static Json ToJson(const std::string& text) { return text; }
+};
+
+template <>
+struct Codec<NullableString> : Codec<std::string> {
+    static Value Put(Graph& graph, const NullableString& text) {
+        return text.IsNull() ? Value{} : Codec<std::string>::Put(graph, text);
+    }
+    static void Get(Source& source, const Value& value, NullableString& text) {
+        if (IsNull(value)) return text.MarkNull();
+        text = source.Text(value);
+    }
+    static Json ToJson(const NullableString& text) { return text.IsNull() ? Json() : Json(std::string_view(text)); }
 };
 
 template <>
