@@ -1,9 +1,8 @@
 #include "app/popups/GiveawayPopup.h"
 
 #include "app/PreferenceKeys.h"
-#include "app/wallet/EconomyManager.h"
+#include "app/wallet/MarkedReward.h"
 #include "engine/storage/Prefs.h"
-#include "progression/hub/LevelManager.h"
 
 namespace ZurazUdez {
 namespace {
@@ -11,6 +10,8 @@ namespace {
 const Registered<GiveawayPopup> registered;
 
 constexpr std::string_view kClaimKey = "QuendraQRPromo";
+// The mark that the prize is in the save.
+constexpr std::string_view kPaidKey = "QuendraQRPromoPaid";
 constexpr std::string_view kClaimed = "claimed";
 constexpr int kPrizeCoins = 1000;
 
@@ -29,11 +30,11 @@ void GiveawayPopup::CheckDynamicLink() {
 }
 
 void GiveawayPopup::ClaimGiveaway() {
-    if (Prefs().GetString(kClaimKey) == kClaimed) return errorWindow->SetActive(true);
+    // A claim made before the payment's own mark was kept counts as paid.
+    const bool paid = !Prefs().HasKey(kPaidKey) || MarkedReward::IsPaid(kPaidKey, CurrencyType::Coins);
+    if (Prefs().GetString(kClaimKey) == kClaimed && paid) return errorWindow->SetActive(true);
     Prefs().SetString(kClaimKey, kClaimed);
-    Prefs().Save();
-    EconomyManager::AddCurrency(CurrencyType::Coins, kPrizeCoins, "Giveaway");
-    LevelManager::CountReward({kPrizeCoins, CurrencyType::Coins});
+    MarkedReward::Pay(kPaidKey, {kPrizeCoins, CurrencyType::Coins}, "Giveaway");
     root->SetActive(false);
 }
 

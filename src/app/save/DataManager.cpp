@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/nrbf/Graph.h"
 
 namespace ZurazUdez {
@@ -57,6 +58,12 @@ bool WriteSaveFile(std::string_view bytes) {
 }
 
 bool WriteHeldSave() {
+    // A reward's mark in the preferences must never come after the reward: a crash between the two would lose it.
+    if (!Prefs().Save()) {
+        Log::Warning("The save waits until the preferences can be written");
+        Held().isNewerThanFile = true;
+        return false;
+    }
     SaveGame& save = DataManager::LocalData();
     save.SerializeDictionaries();
     const bool written = WriteSaveFile(EncodeSave(save));

@@ -1,7 +1,7 @@
 #include "progression/calendar/DailyReward.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/wallet/EconomyManager.h"
+#include "app/wallet/MarkedReward.h"
 #include "framework/localization/Localization.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -38,13 +38,12 @@ void DailyReward::ShowDone(bool isDone) {
     rewardObj->SetActive(!isDone);
 }
 
-void DailyReward::ClaimReward() {
+void DailyReward::ClaimReward(std::string_view paidKey) {
     AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::DR_Daily_Days,
                                                    {{"dayClaimed", day->GetText()}});
     AnalyticsManager::ReportAnalyticsEvent_General(EAnalyticsEvent_General::DR_Daily_Rewards,
                                                    {{"reward", std::string(EnumName(reward.currency))}});
-    EconomyManager::AddCurrency(reward.currency, reward.quantity, "Daily Reward");
-    LevelManager::CountReward(reward);
+    MarkedReward::Pay(paidKey, reward, "Daily Reward");
     SetDone();
     UpgradeManager::Instance()->RewardCurrency(reward.currency, reward.quantity, true);
 }

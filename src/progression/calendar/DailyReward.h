@@ -17,7 +17,8 @@ public:
     void SetReward(Reward newReward, bool isToday);
     void SetDone() { ShowDone(true); }
     void SetLocked() { ShowDone(false); }
-    void ClaimReward();
+    // Pays the reward, marked as paid under the key.
+    void ClaimReward(std::string_view paidKey);
 
 private:
     void ShowDone(bool isDone);

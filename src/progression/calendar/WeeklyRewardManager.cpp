@@ -5,6 +5,7 @@
 #include "app/notifications/NotificationSystem.h"
 #include "app/save/DataManager.h"
 #include "app/timers/CountdownText.h"
+#include "app/wallet/MarkedReward.h"
 #include "engine/storage/Prefs.h"
 #include "progression/calendar/LoginCalendar.h"
 #include "progression/packs/TimeManager.h"
@@ -15,8 +16,10 @@ namespace {
 const Registered<WeeklyRewardManager> registered;
 
 constexpr float kOpeningDelay = 0.5f;
-// Holds the date of an advance until its reward is claimed, so that quitting in between does not lose it.
+// Holds the date of an advance, so that quitting before its reward is claimed does not lose it.
 constexpr std::string_view kClaimDueKey = "DailyRewardDue";
+// The mark that the reward of that advance was paid.
+constexpr std::string_view kClaimPaidKey = "DailyRewardPaid";
 
 }  // namespace
 
@@ -54,7 +57,7 @@ void WeeklyRewardManager::SaveLastLogin(LastLoginData login) {
     Prefs().SetString("RefillAds", "");
     Prefs().SetString(PreferenceKeys::kCoinAds, "");
     Prefs().SetString(kClaimDueKey, login.lastLoginDate);
-    Prefs().Save();
+    Prefs().DeleteKey(kClaimPaidKey);
     NotificationSystem::Instance().SetLocalNotification("Daily Reward", "Your Daily Goal is ready! Play to claim it!",
                                                         std::chrono::duration<float>(kCalendarDay).count(),
                                                         "ico_viriruzoz", ENotificationType::DailyReward);
@@ -64,7 +67,10 @@ void WeeklyRewardManager::SaveLastLogin(LastLoginData login) {
 
 bool WeeklyRewardManager::IsClaimDue() const {
     const LastLoginData* login = DataManager::LocalData().lastLoginData.get();
-    return login && Prefs().HasKey(kClaimDueKey) && Prefs().GetString(kClaimDueKey) == login->lastLoginDate;
+    if (!login || !Prefs().HasKey(kClaimDueKey) || Prefs().GetString(kClaimDueKey) != login->lastLoginDate)
+        return false;
+    const auto today = static_cast<RewardDays>(std::clamp(login->daysInARow, 1, kCalendarDays) - 1);
+    return !MarkedReward::IsPaid(kClaimPaidKey, RewardOf(today).currency);
 }
 
 void WeeklyRewardManager::Show() {
@@ -94,11 +100,7 @@ void WeeklyRewardManager::SetRewards() {
 }
 
 void WeeklyRewardManager::Claim() {
-    if (IsClaimDue()) {
-        Prefs().DeleteKey(kClaimDueKey);
-        Prefs().Save();
-        dailyReward.at(todaysRewardIndex)->ClaimReward();
-    }
+    if (IsClaimDue()) dailyReward.at(todaysRewardIndex)->ClaimReward(kClaimPaidKey);
     ClaimTime();
 }
 
