@@ -1,6 +1,7 @@
 // The launcher and the account screens, played by taps against the real backend and against ones that misbehave.
 #include <gmock/gmock.h>
 
+#include "app/account/SignInManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
 #include "drive/Driver.h"
@@ -87,7 +88,12 @@ protected:
     }
 
     void SignIn(std::string_view button) {
-        Press({"Connect", button});
+        Press({"Connect"});
+        SignInOnOpenPopup(button);
+    }
+
+    void SignInOnOpenPopup(std::string_view button) {
+        Press({button});
         Type("AccountName", "ana");
         Type("Passphrase", "three tall cacti");
         Press({"ConfirmSignIn"});
@@ -241,6 +247,36 @@ TEST_F(Account, OneLinkedOnADeviceIsRecoveredOnAnother) {
         driver->UntilScene("Main Menu");
         EXPECT_EQ(Save().playerID, playerId);
         EXPECT_EQ(Save().customizablesBought, 77);
+    }
+}
+
+TEST_F(Account, SigningInAgainWithTheLinkedIdentityKeepsWhatTheBackendNeverGot) {
+    for (const std::string button : {"SocialSignIn", "PlatformSignIn"}) {
+        Launch(button, backend.Url(), true);
+        OpenSettings();
+        SignIn(button);
+        ASSERT_EQ(Save().facebookAuthToken + Save().appleAuthToken, "linked");
+        EXPECT_FALSE(driver->CanReach("Connect"));
+        const std::string playerId = Save().playerID;
+
+        // Progress whose upload the backend refuses.
+        std::string& token = ServerManager::Instance().authToken;
+        const std::string granted = std::exchange(token, "Bearer expired");
+        Save().customizablesBought = 55;
+        ServerManager::SaveGame();
+        driver->Wait(2);
+        token = granted;
+        FindComponent<SignInManager>()->ShowAllSignInOptions();
+        SignInOnOpenPopup(button);
+        EXPECT_EQ(Scenes::ActiveName(), "Main Menu");
+        EXPECT_FALSE(driver->CanReach("SignIn/Window/Close"));
+        EXPECT_EQ(Save().playerID, playerId);
+        EXPECT_EQ(Save().customizablesBought, 55);
+        EXPECT_EQ(DataManager::LoadData().customizablesBought, 55);
+
+        driver->Restart();
+        OpenSettings();
+        EXPECT_FALSE(driver->CanReach("Connect"));
     }
 }
 

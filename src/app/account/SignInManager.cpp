@@ -6,6 +6,7 @@
 #include "app/account/UserName.h"
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
+#include "app/settings/SystemSettings.h"
 #include "collection/profile/ProfileView.h"
 #include "engine/storage/Prefs.h"
 #include "framework/events/EventManager.h"
@@ -121,6 +122,13 @@ void SignInManager::ConfirmUsernameChange() {
     ShowUsernameView();
 }
 
+void SignInManager::ShowLinked() {
+    if (auto* profile = FindComponent<ProfileView>()) profile->SetSignInButton(false);
+    if (auto* settings = FindComponent<SystemSettings>()) settings->ShowAccount();
+    Close();
+    ShowOverlay(false);
+}
+
 void SignInManager::StartUnlessBusy(Routine routine) {
     if (!request.IsRunning()) request = StartRoutine(std::move(routine));
 }
@@ -193,6 +201,10 @@ Routine SignInManager::CheckAccount(SignInOption option, Identity identity) {
     const std::string playerId = answer.TextAt({"data", "player_id"});
     if (answer.IsNotFound()) {
         co_await Link(option, identity);
+    } else if (answer.Ok() && !playerId.empty() && playerId == DataManager::LocalData().playerID) {
+        // Linked to this very account: the save here holds all of it, and more than the backend when an upload failed.
+        Log::Info("The sign-in is linked to this account already");
+        ShowLinked();
     } else if (answer.Ok() && !playerId.empty()) {
         co_await Recover(playerId);
     } else {
@@ -233,9 +245,7 @@ Routine SignInManager::Link(SignInOption option, Identity identity) {
     (isSocial ? save.facebookAuthToken : save.appleAuthToken) = kLinkedMarker;
     if (isSocial) save.facebookExternalID = identity.userId;
     ServerManager::SaveGame();
-    if (auto* profile = FindComponent<ProfileView>()) profile->SetSignInButton(false);
-    Close();
-    ShowOverlay(false);
+    ShowLinked();
     if (isSocial) co_await ShowSocialProfile();
 }
 

@@ -39,6 +39,8 @@ private:
     void OnStart() override;
     void ShowPage(const SceneObject* page);
     void StartUnlessBusy(Routine routine);
+    // The account is linked to a sign-in: the popup closes, and nothing offers to link it any more.
+    void ShowLinked();
 
     Routine ClaimName(std::string name);
     void ShowNameError(std::string_view key, std::string_view sheet = "PROFILE");

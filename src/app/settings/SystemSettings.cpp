@@ -2,6 +2,7 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/SceneNames.h"
+#include "app/save/DataManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/audio/AudioManager.h"
@@ -19,6 +20,7 @@ void SystemSettings::Describe(Schema<SystemSettings>& schema) {
         .Required("sfxSlider", &SystemSettings::sfxSlider)
         .Required("notificationsSlider", &SystemSettings::notificationsSlider)
         .Required("languageText", &SystemSettings::languageText)
+        .Field("connectButton", &SystemSettings::connectButton)
         .Field("makerURL", &SystemSettings::makerURL)
         .Field("socialPageURL", &SystemSettings::socialPageURL)
         .Field("videoChannelURL", &SystemSettings::videoChannelURL)
@@ -41,6 +43,12 @@ void SystemSettings::OnEnable() {
     BindSwitch(*notificationsSlider, PreferenceKeys::kNotifications, &SystemSettings::NotificationToggle);
     currentLanguage = ParseEnum<ELanguages>(Prefs().GetString(PreferenceKeys::kLanguage)).value_or(ELanguages::ES);
     ShowLanguage();
+    ShowAccount();
+}
+
+void SystemSettings::ShowAccount() {
+    const SaveGame& save = DataManager::LocalData();
+    if (connectButton) connectButton->SetActive(save.facebookAuthToken.empty() && save.appleAuthToken.empty());
 }
 
 void SystemSettings::BindSwitch(Slider& slider, std::string_view key, void (SystemSettings::*store)(float)) {

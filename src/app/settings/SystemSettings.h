@@ -23,6 +23,8 @@ public:
     void GoToFacebook() { Open(socialPageURL); }
     void GoToYoutube() { Open(videoChannelURL); }
     void GoToTwitter() { Open(messagesURL); }
+    // Offers to connect the account only while it is not linked.
+    void ShowAccount();
 
 private:
     void OnEnable() override;
@@ -33,6 +35,7 @@ private:
 
     Ref<Slider> musicSlider, sfxSlider, notificationsSlider;
     Ref<Text> languageText;
+    Ref<SceneObject> connectButton;
     std::string makerURL, socialPageURL, videoChannelURL, messagesURL;
 
     ELanguages currentLanguage = ELanguages::ES;
