@@ -84,6 +84,7 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
     }
     WallClock::Set(options.date.empty() ? WallClock::Now() : ReadDate(options.date));
     Random() = RandomGenerator(options.seed);
+    if (options.storageFaults) StorageFaults::Arm(*options.storageFaults);
     Launch();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/StorageFaults.h"
 #include "programs/launch/FramePacer.h"
 #include "programs/launch/GameRun.h"
 
@@ -32,6 +33,9 @@ struct DriverOptions {
     std::filesystem::path save;
     // A WAV file for all that is heard since the last launch.
     std::filesystem::path record;
+    // Writes, fsyncs and renames of files that fail, or the call at which the process is killed, counted from the
+    // driver's start.
+    std::optional<StorageFaults::Plan> storageFaults;
 };
 
 // The top of the source tree, which holds the gallery's scripts and the fixtures.

@@ -85,6 +85,26 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
     app.add_flag_callback(
         "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log the debug lines too");
     app.add_option("--save", options.save, "A save file to start with")->check(CLI::ExistingFile);
+    app.add_option_function<std::string>(
+           "--storage-fault",
+           [&options](const std::string& text) {
+               const auto plan = StorageFaults::ParseFailure(text);
+               if (!plan) throw CLI::ValidationError("--storage-fault", "N:ENOSPC or N:EIO, and :always for good");
+               const int killAt = options.storageFaults ? options.storageFaults->killAt : 0;
+               options.storageFaults = *plan;
+               options.storageFaults->killAt = killAt;
+           },
+           "Fail the Nth write, fsync or rename of a file, once or for good")
+        ->type_name("N:ENOSPC|N:EIO[:always]");
+    app.add_option_function<int>(
+           "--storage-kill",
+           [&options](int call) {
+               if (!options.storageFaults) options.storageFaults.emplace();
+               options.storageFaults->killAt = call;
+           },
+           "End with SIGKILL just before the Nth write, fsync or rename of a file")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
 }
 
 int Main(int argc, char** argv) {
