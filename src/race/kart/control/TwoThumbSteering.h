@@ -11,6 +11,8 @@ struct SideInput {
     bool held = false;
     // In this frame.
     bool pressed = false;
+    // By a finger, whether or not a key holds it too.
+    bool touched = false;
 };
 
 struct SteeringSides {

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "race/kart/control/TouchInput.h"
-#include "support/EngineTest.h"
+#include "support/UiTest.h"
 
 namespace ZurazUdez {
 namespace {
@@ -61,6 +61,33 @@ TEST_F(TouchInputTest, EachHalfIsHeldByItsOwnFingerUntilThatLiftsOrTheFocusGoes)
     EXPECT_EQ(heldAfter(FingerEvent{Up, {middle + 50, 9}, 0}), std::pair(false, true));
     EXPECT_EQ(heldAfter(KeyEvent{KeyEvent::Action::Down, Key::Left}), std::pair(true, true));
     EXPECT_EQ(heldAfter(FocusEvent{false}), std::pair(false, false));
+}
+
+using TouchInputOnTheInterface = UiTest;
+
+TEST_F(TouchInputOnTheInterface, AFingerThatLandsOnAControlHoldsNoSideUntilItIsLifted) {
+    Add<TouchInput>();
+    Show("  - {name: Button, RectTransform: {anchor: BottomRight, size: [200, 200]}, Image: {}}");
+    const Vec2 size = Shared<Screen>().size;
+    const Vec2 onButton(size.x - 50, 50), right(size.x * 0.75f, size.y / 2), left(size.x / 4, size.y / 2);
+    // For each step, the sides held, and ! for a press.
+    std::vector<std::string> seen;
+    const auto post = [&](FingerEvent::Action action, Vec2 at, int finger) {
+        Input().Post(FingerEvent{action, at, finger});
+        RunFrames(1);
+        const SteeringSides sides = TouchInput::Sides();
+        seen.push_back(fmt::format("{}{}{}", sides.left.held ? "l" : "", sides.right.held ? "r" : "",
+                                   sides.left.pressed || sides.right.pressed ? "!" : ""));
+    };
+    using enum FingerEvent::Action;
+    post(Down, onButton, 0);
+    post(Move, right, 0);
+    post(Down, left, 1);
+    post(Up, right, 0);
+    post(Down, onButton, 0);
+    post(Up, onButton, 0);
+    post(Down, right, 0);
+    EXPECT_THAT(seen, testing::ElementsAre("", "", "l!", "l", "l", "l", "lr!"));
 }
 
 }  // namespace
