@@ -14,11 +14,14 @@ public:
     bool invertControls = false;
 
 private:
+    // Here a finger steers against a drift in full, where a key or a race's controls ease it.
+    static constexpr bool kTouchCountersDriftsFully = true;
+
     void OnCreate() override;
     void OnUpdate() override;
     bool MayDrive() const;
 
-    PlayerControls controls;
+    PlayerControls controls{kTouchCountersDriftsFully};
 };
 
 }  // namespace ZurazUdez::MultiPlayer

@@ -10,6 +10,8 @@ class BaseKart;
 
 class PlayerControls {
 public:
+    explicit PlayerControls(bool touchCountersDriftsFully = false) : steering(touchCountersDriftsFully) {}
+
     // Once in each frame in which the player may drive.
     void Drive(BaseKart& kart, bool inverted);
 

@@ -13,9 +13,8 @@ struct Outcome {
     float lastTurn = 0;
 };
 
-Outcome Play(std::string_view thumbs) {
+Outcome Play(std::string_view thumbs, TwoThumbSteering steering = TwoThumbSteering(), bool byFinger = false) {
     constexpr float kTick = 0.05f;
-    TwoThumbSteering steering;
     SteeringSides sides;
     Outcome outcome;
     bool inverted = false;
@@ -24,7 +23,8 @@ Outcome Play(std::string_view thumbs) {
         inverted |= held == '!';
         if (held == '!') continue;
         const bool left = held == 'l' || held == 'b', right = held == 'r' || held == 'b';
-        sides = {{left, left && !sides.left.held}, {right, right && !sides.right.held}};
+        sides = {{left, left && !sides.left.held, left && byFinger},
+                 {right, right && !sides.right.held, right && byFinger}};
         const SteeringCommand command = steering.Advance(sides, inverted, now += kTick, kTick);
         if (command.startDrift != 0) outcome.drifts += command.startDrift > 0 ? "R" : "L";
         if (command.stopDrift) outcome.drifts += ".";
@@ -42,6 +42,14 @@ TEST(TwoThumbSteering, TurnsWhileHeldAndDriftsOnADoubleTapUntilThatSideIsLetGo) 
         const Outcome outcome = Play(thumbs);
         EXPECT_EQ(outcome.drifts, drifts) << thumbs;
         EXPECT_EQ(outcome.lastTurn, turn) << thumbs;
+    }
+}
+
+TEST(TwoThumbSteering, InTheArenaOnlyAKeySteersAgainstADriftMoreGently) {
+    const std::tuple<bool, bool, float> cases[] = {
+        {false, false, 2.5f}, {false, true, 2.5f}, {true, false, 2.5f}, {true, true, 0}};
+    for (const auto& [isArena, byFinger, turn] : cases) {
+        EXPECT_EQ(Play("r.rb", TwoThumbSteering(isArena), byFinger).lastTurn, turn) << isArena << byFinger;
     }
 }
 
