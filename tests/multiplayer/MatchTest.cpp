@@ -167,6 +167,29 @@ TEST_F(Match, AFingerOnTheItemOrTheUTurnButtonSteersNothingAndOneBesideThemSteer
     EXPECT_TRUE(driftBeside);
 }
 
+TEST_F(Match, APlayerBehindThePauseMenuDrivesOnAndIsHurtOutsideTheRingWhileItShrinks) {
+    Start();
+    Press(Key::Escape);
+    ASSERT_TRUE(FindObject("Pause Menu"));
+    KartMultiplayer& kart = Kart("Me");
+    kart.SetPowerupSpeedMultiplier(1);
+    kart.Pose().SetPosition({0, 1, -(Manager().ArenaRadius() + 20)});
+    Input().Post(KeyEvent{KeyEvent::Action::Down, Key::Left});
+    const Vec3 heading = kart.Forward(), start = kart.Pose().Position();
+    const float remaining = Manager().RemainingTIme(), radius = Manager().ArenaRadius();
+    const float health = Get<Health>("Me").Value();
+    RunSeconds(3);
+    EXPECT_NEAR(Manager().RemainingTIme(), remaining - 3, 0.05f);
+    EXPECT_LT(Manager().ArenaRadius(), radius);
+    EXPECT_NEAR(Get<Health>("Me").Value(), health - 3 * KartMultiplayer::OFF_ARENA_DAMAGE_SPEED, 0.1f);
+    EXPECT_GT(Distance(kart.Pose().Position(), start), 30);
+    EXPECT_NEAR(Angle(heading, kart.Forward()), 0, 1) << "no steering behind the menu";
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_GT(Angle(heading, kart.Forward()), 10);
+}
+
 TEST_F(Match, AKartDiesTwiceAndThenWatchesUntilOneIsLeft) {
     Start();
     Health& health = Get<Health>("Me");

@@ -6,6 +6,8 @@
 
 namespace ZurazUdez::MultiPlayer {
 
+class MultiplayerHUDPanel;
+
 class KartMultiplayerUserController final : public KartBehaviour {
 public:
     void UTurn();
@@ -20,8 +22,10 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     bool MayDrive() const;
+    bool IsPaused() const;
 
     PlayerControls controls{kTouchCountersDriftsFully};
+    Ref<MultiplayerHUDPanel> hud;
 };
 
 }  // namespace ZurazUdez::MultiPlayer
