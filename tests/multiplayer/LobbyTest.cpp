@@ -1,10 +1,29 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "multiplayer/ArenaTest.h"
+#include "multiplayer/kart/KartSetup.h"
+#include "multiplayer/lobby/MultiplayerLoader.h"
+#include "race/data/TeamComponentData.h"
+#include "support/MenuTest.h"
 
 namespace ZurazUdez::MultiPlayer {
 namespace {
 
 using Lobby = ArenaTest;
+using EnteringTheArena = MenuTest;
+
+TEST_F(EnteringTheArena, TheDefaultTiresAreSentAsTheTeamWritesThemAndEitherFormIsRead) {
+    Save().equippedTeam->tiresID = "-1";
+    OpenMenu();
+    MultiplayerLoader::PassPlayerData();
+    EXPECT_EQ(Protocol::ValueAt<int>(KartSetup::Own().ToArguments(), 4), -1);
+    for (const int sent : {-1, 99}) {
+        KartSetup setup;
+        setup.tiresIndex = sent;
+        TrackData ticket;
+        setup.FillTicket(ticket);
+        EXPECT_EQ(ticket.tiresSelection->Part(), MiniTires::Default) << sent;
+    }
+}
 
 TEST_F(Lobby, AFailedOrLostConnectionOffersTheLoginAgain) {
     Get<InputField>("Nickname").SetText("");

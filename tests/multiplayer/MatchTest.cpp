@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/ShownElements.h"
 #include "multiplayer/ArenaTest.h"
 #include "multiplayer/kart/HealthMultiplayer.h"
 #include "multiplayer/kart/KartSetup.h"
@@ -57,6 +59,30 @@ protected:
             if (Contains(label->Object().Path(), "Rank Row")) labels.push_back(label->GetText());
         }
         return labels;
+    }
+
+    // The middle of it as it is shown, whether or not it can be pressed now.
+    static Vec2 Centre(std::string_view name) {
+        const std::vector<ShownElement> shown = ShownOnScreen();
+        const auto found = std::ranges::find(shown, FindObject(name), &ShownElement::object);
+        return found == shown.end() ? Vec2(-1) : found->VisibleBox().Center();
+    }
+
+    // Taps there, each held for that long and a frame apart; the kart's turn meanwhile, and whether it drifted.
+    std::pair<float, bool> Touch(Vec2 at, int taps, float seconds) {
+        const Vec3 before = Kart("Me").Forward();
+        bool drifted = false;
+        for (int tap = 0; tap < taps; ++tap) {
+            Input().Post(FingerEvent{FingerEvent::Action::Down, at});
+            for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+                RunFrames(1);
+                drifted |= Kart("Me").IsDrifting();
+            }
+            Input().Post(FingerEvent{FingerEvent::Action::Up, at});
+            RunFrames(2);
+        }
+        RunSeconds(0.5f);
+        return {SignedAngle(before, Kart("Me").Forward(), kUp), drifted};
     }
 
     RoomClient &ana = AddOther("Ana", "Den"), &bea = AddOther("Bea");
@@ -126,6 +152,42 @@ TEST_F(Match, TheArenaShrinksWithTheClockAndHurtsThoseOutside) {
     Kart("Me").Pose().SetPosition({0, 1, -40});
     RunSeconds(3);
     EXPECT_NEAR(health.Value(), 94, 0.1f);
+}
+
+// The kart stands, so that only the player's fingers turn it.
+TEST_F(Match, AFingerOnTheItemOrTheUTurnButtonSteersNothingAndOneBesideThemSteers) {
+    Start();
+    const Vec2 itemButton = Centre("PowerUpButton"), uTurnButton = Centre("UTurn");
+    const auto [turnByItemButton, driftByItemButton] = Touch(itemButton, 2, 0.1f);
+    EXPECT_NEAR(turnByItemButton, 0, 0.5f);
+    EXPECT_FALSE(driftByItemButton);
+    EXPECT_NEAR(std::abs(Touch(uTurnButton, 1, 0.2f).first), 180, 0.5f);
+    const auto [turnBeside, driftBeside] = Touch({itemButton.x, Shared<Screen>().size.y / 2.f}, 2, 0.1f);
+    EXPECT_GT(turnBeside, 5);
+    EXPECT_TRUE(driftBeside);
+}
+
+TEST_F(Match, APlayerBehindThePauseMenuDrivesOnAndIsHurtOutsideTheRingWhileItShrinks) {
+    Start();
+    Press(Key::Escape);
+    ASSERT_TRUE(FindObject("Pause Menu"));
+    KartMultiplayer& kart = Kart("Me");
+    kart.SetPowerupSpeedMultiplier(1);
+    kart.Pose().SetPosition({0, 1, -(Manager().ArenaRadius() + 20)});
+    Input().Post(KeyEvent{KeyEvent::Action::Down, Key::Left});
+    const Vec3 heading = kart.Forward(), start = kart.Pose().Position();
+    const float remaining = Manager().RemainingTIme(), radius = Manager().ArenaRadius();
+    const float health = Get<Health>("Me").Value();
+    RunSeconds(3);
+    EXPECT_NEAR(Manager().RemainingTIme(), remaining - 3, 0.05f);
+    EXPECT_LT(Manager().ArenaRadius(), radius);
+    EXPECT_NEAR(Get<Health>("Me").Value(), health - 3 * KartMultiplayer::OFF_ARENA_DAMAGE_SPEED, 0.1f);
+    EXPECT_GT(Distance(kart.Pose().Position(), start), 30);
+    EXPECT_NEAR(Angle(heading, kart.Forward()), 0, 1) << "no steering behind the menu";
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_GT(Angle(heading, kart.Forward()), 10);
 }
 
 TEST_F(Match, AKartDiesTwiceAndThenWatchesUntilOneIsLeft) {

@@ -142,9 +142,9 @@ void MultiplayerHUDPanel::ShowCameraSwitcher() {
                        [this](float alpha) { cameraSwitcherCanvasGroup->alpha = alpha; });
 }
 
+// Unlike a race's, this pause stops nothing: the others go on playing, and so do the ring and the player's own kart.
 void MultiplayerHUDPanel::SetPaused(bool isPaused) {
     pausePanel->SetActive(isPaused);
-    Time::SetScale(isPaused ? 0 : 1);
     EventManager::TriggerEvent(EZurazUdezEvent::GamePaused, isPaused);
 }
 

@@ -23,6 +23,8 @@ public:
     static void Describe(Schema<MultiplayerHUDPanel>& schema);
 
     Ref<Button> UTurnButton() const { return _uTurnButton; }
+    // The pause menu is open. The match goes on behind it.
+    bool IsPaused() const { return pausePanel->IsActiveSelf(); }
     void StartCountDown();
     void UpdateMatchTime(float seconds);
     void ShowCameraSwitcher();

@@ -14,9 +14,8 @@ constexpr float kUTurnSeconds = 0.25f;
 }  // namespace
 
 void KartMultiplayerUserController::OnCreate() {
-    if (auto* hud = FindComponent<MultiplayerHUDPanel>()) {
-        hud->UTurnButton()->onClick.Add(this, &KartMultiplayerUserController::UTurn);
-    }
+    hud = FindComponent<MultiplayerHUDPanel>();
+    if (hud) hud->UTurnButton()->onClick.Add(this, &KartMultiplayerUserController::UTurn);
 }
 
 bool KartMultiplayerUserController::MayDrive() const {
@@ -25,12 +24,18 @@ bool KartMultiplayerUserController::MayDrive() const {
     return kart.IsLocal() && !kart.HasExploded() && game.HasGameStarted() && !game.IsGameFinished();
 }
 
+bool KartMultiplayerUserController::IsPaused() const {
+    return hud && hud->IsPaused();
+}
+
+// The match does not wait for a player behind the pause menu: their kart runs on by itself, and is hurt as ever.
 void KartMultiplayerUserController::OnUpdate() {
-    if (MayDrive()) controls.Drive(*CachedKart(), invertControls);
+    if (!MayDrive()) return;
+    IsPaused() ? controls.LetGo(*CachedKart()) : controls.Drive(*CachedKart(), invertControls);
 }
 
 void KartMultiplayerUserController::UTurn() {
-    if (!MayDrive()) return;
+    if (!MayDrive() || IsPaused()) return;
     Log::Debug("Uturn");
     CachedKart()->TurnAbout(kUTurnSeconds);
 }

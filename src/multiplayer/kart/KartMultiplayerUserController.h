@@ -6,6 +6,8 @@
 
 namespace ZurazUdez::MultiPlayer {
 
+class MultiplayerHUDPanel;
+
 class KartMultiplayerUserController final : public KartBehaviour {
 public:
     void UTurn();
@@ -14,11 +16,16 @@ public:
     bool invertControls = false;
 
 private:
+    // Here a finger steers against a drift in full, where a key or a race's controls ease it.
+    static constexpr bool kTouchCountersDriftsFully = true;
+
     void OnCreate() override;
     void OnUpdate() override;
     bool MayDrive() const;
+    bool IsPaused() const;
 
-    PlayerControls controls;
+    PlayerControls controls{kTouchCountersDriftsFully};
+    Ref<MultiplayerHUDPanel> hud;
 };
 
 }  // namespace ZurazUdez::MultiPlayer

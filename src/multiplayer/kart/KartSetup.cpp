@@ -59,7 +59,7 @@ Protocol::Values KartSetup::ToArguments() const {
 }
 
 void KartSetup::FillTicket(TrackData& ticket) const {
-    const int tiresEntry = tiresIndex >= 0 && tiresIndex < kDefaultTires ? tiresIndex + 1 : 0;
+    const int tiresEntry = tiresIndex >= 0 && tiresIndex < kDefaultTiresNumber ? tiresIndex + 1 : 0;
     ticket.SetTeamSelection(UpgradedEntry(CardType::Character, characterIndex, characterUpgradeInfo),
                             UpgradedEntry(CardType::Kart, kartIndex, kartUpgradeInfo),
                             UpgradedEntry(CardType::Tires, tiresEntry, tiresUpgradeInfo));

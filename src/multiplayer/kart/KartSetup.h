@@ -10,7 +10,8 @@
 namespace ZurazUdez::MultiPlayer {
 
 struct KartSetup {
-    static constexpr int kDefaultTires = 99;
+    // How the default tires are sent, as the team writes them. A number ending in 99 is read as the same.
+    static constexpr int kDefaultTires = -1, kDefaultTiresNumber = 99;
 
     // The local player's, as they left the main menu.
     static KartSetup& Own() { return Shared<KartSetup>(); }
@@ -25,7 +26,7 @@ struct KartSetup {
     std::string characterUpgradeInfo;
     int kartIndex = 0;
     std::string kartUpgradeInfo;
-    // Counted from the first after the default ones.
+    // Counted from the first after the default ones, which are -1.
     int tiresIndex = kDefaultTires;
     std::string tiresUpgradeInfo;
     std::string avatarSkin;

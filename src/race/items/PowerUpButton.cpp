@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Stopwatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -136,8 +137,8 @@ Routine PowerUpButton::Spin(Ref<BaseKart> kart, Ref<PowerupBase> prize, int cell
     isSpinning = true;
     Highlight::Apply(Object(), kPulseAmplitude, kPulseSeconds, spinDuration - kPulseLead);
     AudioManager::Instance()->Play2DClip(spinningSfx);
-    for (float t = 0; t <= spinDuration; t += Time::Delta()) {
-        ScrollTo(glm::mix<float>(kEmptyCell, cell, glm::smoothstep(0.f, spinDuration, t)));
+    for (Stopwatch t; !t.HasPassed(spinDuration); t.Tick()) {
+        ScrollTo(glm::mix<float>(kEmptyCell, cell, glm::smoothstep(0.f, 1.f, t.FractionOf(spinDuration))));
         co_await NextFrame();
     }
     isSpinning = false;

@@ -166,9 +166,9 @@ void BaseKart::FollowGround() {
 
 void BaseKart::OnUpdate() {
     if (_isDrifting) {
-        driftingTime += Time::Delta();
-        if (RaceHUDPanel* hud = HudOf(*this)) hud->SetDriftingBoostProgres(driftingTime);
-        if (!driftReady && driftingTime >= kDriftChargeSeconds) {
+        drifting.Tick();
+        if (RaceHUDPanel* hud = HudOf(*this)) hud->SetDriftingBoostProgres(drifting.Seconds());
+        if (!driftReady && drifting.HasReached(kDriftChargeSeconds)) {
             driftReady = true;
             if (isPlayer) AudioManager::Instance()->Play2DClip(CharactersAudioData::Instance()->driftFull);
         }
@@ -227,7 +227,7 @@ void BaseKart::StartDrifting(float driftDirection) {
     _isGrounded = false;
     _isDrifting = true;
     driftReady = false;
-    driftingTime = 0;
+    drifting.Restart();
     driftInterpolator.targetValue = driftDirection;
     CachedRigidbody()->AddImpulse(kUp * JUMP_FORCE);
 }
@@ -237,7 +237,7 @@ void BaseKart::StopDrifing() {
     Audio()->StopLoop();
     driftInterpolator.targetValue = 0;
     if (RaceHUDPanel* hud = HudOf(*this)) hud->HideDriftingBoostProgressBar();
-    if (driftingTime < kDriftChargeSeconds) return;
+    if (!drifting.HasReached(kDriftChargeSeconds)) return;
 
     driftReady = false;
     Audio()->PlaySound(CharactersAudioData::Instance()->driftRelease);
@@ -246,11 +246,11 @@ void BaseKart::StopDrifing() {
     if (!isPlayer) return;
     MissionManager::IncrementMission(MissionType::Drift_Race);
     EventManager::TriggerEvent(EZurazUdezEvent::PlayerDrift);
-    if (driftingTime >= kLongDriftSeconds) MissionManager::IncrementMission(MissionType::Drift_Seconds);
+    if (drifting.HasReached(kLongDriftSeconds)) MissionManager::IncrementMission(MissionType::Drift_Seconds);
 }
 
 void BaseKart::CancelDrift() {
-    driftingTime = 0;
+    drifting.Restart();
     StopDrifing();
 }
 

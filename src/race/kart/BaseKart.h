@@ -4,6 +4,7 @@
 #pragma once
 
 #include "collection/cards/Roster.h"
+#include "engine/scene/Stopwatch.h"
 #include "framework/general/OptimizedGameObject.h"
 #include "framework/general/SDInterpolator.h"
 #include "race/data/UpgradeInformation.h"
@@ -60,7 +61,9 @@ public:
     bool IsGrounded() const { return _isGrounded; }
     void SetGrounded(bool value) { _isGrounded = value; }
     bool IsDrifting() const { return _isDrifting; }
-    float DriftingTime() const { return driftingTime; }
+    float DriftingTime() const { return drifting.Seconds(); }
+    // The same, to hold against a threshold.
+    const Stopwatch& DriftTimer() const { return drifting; }
     // The greatest height above the road since it last touched it.
     float MaxGroundDistance() const { return maxGroundDistance; }
     // In units a second; negative while it is knocked back.
@@ -185,7 +188,8 @@ private:
     Quat rotation;
     Vec3 lastPosition, velocity;
     float speed = 0, powerupSpeedMultiplier = 1, bumpStrength = DEFAULT_BUMP_STRENGTH;
-    float maxGroundDistance = 0, driftingTime = 0;
+    float maxGroundDistance = 0;
+    Stopwatch drifting;
     int rank = 5;
     bool isPlayer = false, _isGrounded = true, _isDrifting = false, driftReady = false, isInvulnerable = false;
     LayerMask trackLayer;

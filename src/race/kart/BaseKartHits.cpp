@@ -61,11 +61,11 @@ Routine BaseKart::Invulnerability() {
 
     isInvulnerable = true;
     bool visible = true;
-    for (float remaining = kInvulnerableSeconds, blinkTimer = 0; remaining > 0;) {
-        blinkTimer += Time::Delta();
-        remaining -= Time::Delta();
-        if (blinkTimer > kBlinkSeconds) {
-            blinkTimer = 0;
+    for (Stopwatch lasted, blink; !lasted.HasReached(kInvulnerableSeconds);) {
+        lasted.Tick();
+        blink.Tick();
+        if (blink.HasPassed(kBlinkSeconds)) {
+            blink.Restart();
             show(visible = !visible);
         }
         co_await EndOfFrame();

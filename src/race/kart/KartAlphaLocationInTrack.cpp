@@ -28,15 +28,17 @@ void KartAlphaLocationInTrack::OnLateUpdate() {
     if (!CachedKart()->IsPlayer() || Time::Delta() == 0) return;
     const float alpha = Alpha();
     if (alpha >= std::exchange(prevAlpha, alpha)) {
-        wrongWayAccumulator = 0;
-        if (alertEnabled && (rightWayAccumulator += Time::Delta()) > WRONG_WAY_ALERT_THRESHOLD) SetAlert(false);
+        wrongWayAccumulator.Restart();
+        if (!alertEnabled) return;
+        rightWayAccumulator.Tick();
+        if (rightWayAccumulator.HasPassed(WRONG_WAY_ALERT_THRESHOLD)) SetAlert(false);
         return;
     }
-    rightWayAccumulator = 0;
-    wrongWayAccumulator += Time::Delta();
-    if (wrongWayAccumulator > U_TURN_THRESHOLD) {
+    rightWayAccumulator.Restart();
+    wrongWayAccumulator.Tick();
+    if (wrongWayAccumulator.HasPassed(U_TURN_THRESHOLD)) {
         UTurn();
-    } else if (wrongWayAccumulator > WRONG_WAY_ALERT_THRESHOLD && !alertEnabled &&
+    } else if (wrongWayAccumulator.HasPassed(WRONG_WAY_ALERT_THRESHOLD) && !alertEnabled &&
                GameManager::Instance()->HasGameStarted()) {
         SetAlert(true);
     }
@@ -48,7 +50,8 @@ void KartAlphaLocationInTrack::SetAlert(bool value) {
 }
 
 void KartAlphaLocationInTrack::UTurn() {
-    wrongWayAccumulator = rightWayAccumulator = 0;
+    wrongWayAccumulator.Restart();
+    rightWayAccumulator.Restart();
     CachedKart()->SetAcceleration(0);
     CachedKart()->TurnAbout(kUTurnSeconds);
     SetAlert(false);

@@ -2,6 +2,7 @@
 // wrong-way alert, and after a while turns the kart about.
 #pragma once
 
+#include "engine/scene/Stopwatch.h"
 #include "race/kart/KartBehaviour.h"
 
 namespace ZurazUdez {
@@ -20,8 +21,8 @@ private:
 
     bool mirrorMode = false, alertEnabled = false;
     float prevAlpha = 0;
-    // Seconds without a break.
-    float wrongWayAccumulator = 0, rightWayAccumulator = 0;
+    // Without a break.
+    Stopwatch wrongWayAccumulator, rightWayAccumulator;
 };
 
 }  // namespace ZurazUdez

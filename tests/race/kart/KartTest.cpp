@@ -1,4 +1,5 @@
 // A kart without models on a flat plain, heading along +z.
+#include "app/save/DataManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -105,6 +106,28 @@ TEST_F(KartTest, ADriftHopsSlidesOutwardsAndPaysABoostOnlyWhenHeldForASecondAndR
     EXPECT_GT(Watch(1.5f).fastest, kTopSpeed * 1.49f);
     EXPECT_NEAR(kart->Speed(), kTopSpeed, 0.1f);
     EXPECT_EQ(boosts, 1);
+}
+
+// Frames of 1/60 s that add up to a second or three exactly, whatever floats make of the sum.
+TEST_F(KartTest, ADriftOfExactlyOneSecondPaysItsBoostAndOneOfExactlyThreeCountsAsLong) {
+    const int& boosts = CountOf(EZurazUdezEvent::PlayerDrift);
+    auto& missions = DataManager::LocalData().missionProgress;
+    GetUpToSpeed();
+    struct Case {
+        int frames, boosts, longDrifts;
+    };
+    for (const auto& [frames, boostsAfter, longDriftsAfter] :
+         {Case{59, 0, 0}, Case{60, 1, 0}, Case{179, 2, 0}, Case{180, 3, 1}}) {
+        SCOPED_TRACE(fmt::format("{} frames", frames));
+        ASSERT_TRUE(kart->IsGrounded());
+        kart->StartDrifting(1);
+        RunFrames(frames);
+        kart->StopDrifing();
+        EXPECT_EQ(boosts, boostsAfter);
+        EXPECT_EQ(missions["Drift_Race"], boostsAfter);
+        EXPECT_EQ(missions["Drift_Seconds"], longDriftsAfter);
+        RunSeconds(2);
+    }
 }
 
 TEST_F(KartTest, OnlyADriftMarksTheRoadAndTheMarksGoWithTheKart) {

@@ -1,5 +1,7 @@
 // Karts on a real track.
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/ShownElements.h"
 #include "race/camera/RaceCamera.h"
 #include "race/kart/control/KartRaceUserController.h"
 #include "support/EventRecorder.h"
@@ -88,6 +90,38 @@ TEST_F(RaceKartTest, TheArrowKeysSteerUntilTheFinishAndThenTheKartDrivesOnByItse
     Race().FinishRace();
     RunSeconds(15);
     EXPECT_GT(Player().RaceProgress(), 0.7f);
+}
+
+// Everyone stands still, so that only the player's thumbs turn the player's kart.
+TEST_F(RaceKartTest, TapsOnTheItemButtonNeitherSteerNorDriftButTapsBesideItDo) {
+    StartRace();
+    for (BaseKart* kart : Race().Karts()) Park(*kart);
+    // The item button comes in with the readouts, after the start.
+    RunSeconds(1);
+    const auto tapFourTimes = [&](Vec2 at) {
+        const Vec3 before = Player().Forward();
+        bool drifted = false;
+        for (int frame = 0; frame < 4 * 12 + 30; ++frame) {
+            if (frame < 4 * 12 && frame % 6 == 0) {
+                Input().Post(FingerEvent{frame % 12 ? FingerEvent::Action::Up : FingerEvent::Action::Down, at});
+            }
+            RunFrames(1);
+            drifted |= Player().IsDrifting();
+        }
+        return std::pair(SignedAngle(before, Player().Forward(), kUp), drifted);
+    };
+    // It takes a finger even while it has no item to give.
+    const std::vector<ShownElement> shown = ShownOnScreen();
+    const auto itemButton = std::ranges::find(shown, FindObject("PowerUpButton"), &ShownElement::object);
+    ASSERT_NE(itemButton, shown.end());
+    const Vec2 onItemButton = itemButton->VisibleBox().Center();
+    const auto [turnOnButton, driftOnButton] = tapFourTimes(onItemButton);
+    EXPECT_NEAR(turnOnButton, 0, 0.5f);
+    EXPECT_FALSE(driftOnButton);
+
+    const auto [turnBeside, driftBeside] = tapFourTimes({onItemButton.x, Shared<Screen>().size.y / 2.f});
+    EXPECT_GT(turnBeside, 20);
+    EXPECT_TRUE(driftBeside);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void Autopilot::Drift(const BaseKart& kart, float error) {
         return inner.Set(!inner.IsDown());
     }
     const float stillToTurn = error * driftSide + kDriftSlip;
-    const bool isCharged = kart.DriftingTime() >= BaseKart::kDriftChargeSeconds;
+    const bool isCharged = kart.DriftTimer().HasPassed(BaseKart::kDriftChargeSeconds);
     if (!kart.IsDrifting() || isCharged || stillToTurn < -kOverturn || lane.needsCare) {
         driftSide = 0;
         inner.Set(false);

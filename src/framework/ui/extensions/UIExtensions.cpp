@@ -30,7 +30,11 @@ void UIEventSyncExtensions::SetValue(Slider& slider, float value, float min, flo
 }
 
 bool EventSystemExtensions::IsPointerOverUIObject() {
-    return Raycast(Input().PointerPosition());
+    return IsPointerOverUIObject(Input().PointerPosition());
+}
+
+bool EventSystemExtensions::IsPointerOverUIObject(Vec2 screenPoint) {
+    return Raycast(screenPoint);
 }
 
 }  // namespace Framework::inline UI

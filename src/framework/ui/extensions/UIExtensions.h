@@ -35,6 +35,8 @@ inline void SetValue(InputField& field, std::string_view value) {
 namespace EventSystemExtensions {
 
 bool IsPointerOverUIObject();
+// Whether a finger there would land on the interface rather than on the world behind it.
+bool IsPointerOverUIObject(Vec2 screenPoint);
 
 }  // namespace EventSystemExtensions
 

@@ -1,5 +1,6 @@
 // An arm that hits nobody: its kart changes places with the one that it reaches, and items in its way are destroyed.
 #include "engine/physics/Collider.h"
+#include "engine/scene/Stopwatch.h"
 #include "race/camera/RaceCamera.h"
 #include "race/items/ItemEffects.h"
 #include "race/items/striking/Hinge.h"
@@ -25,10 +26,11 @@ class Yoyo final : public Hinge {
         isSwapping = true;
         const Vec3 here = owner->Pose().Position(), there = other->Pose().Position();
         const Ref<RaceCamera> camera = owner->IsPlayer() || other->IsPlayer() ? RaceCamera::Instance() : nullptr;
-        for (float t = 0; t <= kSwapSeconds && owner && other; t += Time::Delta()) {
-            owner->Pose().SetPosition(Lerp(here, there, t / kSwapSeconds));
-            other->Pose().SetPosition(Lerp(there, here, t / kSwapSeconds));
-            if (camera) camera->speedBoost = t / kSwapSeconds;
+        for (Stopwatch t; !t.HasPassed(kSwapSeconds) && owner && other; t.Tick()) {
+            const float swapped = t.FractionOf(kSwapSeconds);
+            owner->Pose().SetPosition(Lerp(here, there, swapped));
+            other->Pose().SetPosition(Lerp(there, here, swapped));
+            if (camera) camera->speedBoost = swapped;
             co_await NextFrame();
         }
         isSwapping = false;

@@ -61,7 +61,7 @@ void KartRaceAIController::HandleDrifting(float angle) {
     BaseKart& kart = *CachedKart();
     if (std::abs(angle) > DRIFTING_ANGLE) {
         if (!kart.IsDrifting()) kart.StartDrifting(-Sign(angle));
-    } else if (kart.IsDrifting() && kart.DriftingTime() > BaseKart::kDriftChargeSeconds) {
+    } else if (kart.IsDrifting() && kart.DriftTimer().HasPassed(BaseKart::kDriftChargeSeconds)) {
         kart.StopDrifing();
     }
 }

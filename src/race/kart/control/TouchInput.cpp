@@ -2,12 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "framework/ui/extensions/UIExtensions.h"
 
 namespace ZurazUdez {
 namespace {
 
 SideInput WithKey(SideInput side, Key key) {
-    return {side.held || Input().IsHeld(key), side.pressed || Input().WasPressed(key)};
+    return {side.held || Input().IsHeld(key), side.pressed || Input().WasPressed(key), side.held};
 }
 
 }  // namespace
@@ -33,6 +34,8 @@ void TouchInput::OnUpdate() {
     leftArrow = rightArrow = {};
     for (const Touch& touch : Input().Touches()) {
         if (touch.phase == TouchPhase::Began) {
+            // It presses the button beneath it instead, and so holds no side until it is lifted.
+            if (EventSystemExtensions::IsPointerOverUIObject(touch.position)) continue;
             const bool isRight = touch.position.x > Shared<Screen>().size.x / 2;
             (isRight ? rightID : leftID) = touch.finger;
             (isRight ? rightArrow : leftArrow).pressed = true;

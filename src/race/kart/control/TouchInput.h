@@ -1,4 +1,5 @@
-// Splits the screen into a left and a right half, each held by the last finger that came down on it.
+// Splits the screen into a left and a right half, each held by the last finger that came down on it. A finger that
+// comes down on the interface, such as the item button, holds neither.
 #pragma once
 
 #include "engine/scene/Component.h"

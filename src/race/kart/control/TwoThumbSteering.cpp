@@ -29,7 +29,8 @@ SteeringCommand TwoThumbSteering::Advance(const SteeringSides& sides, bool inver
     }
     for (const auto& [side, input, lastPressTime] : bothSides) {
         if (!input.held) continue;
-        const float directionStr = side * (inputThatStartedDrifting == -side ? kCounterSteerStrength : 1);
+        const bool isEased = inputThatStartedDrifting == -side && !(touchCountersDriftsFully && input.touched);
+        const float directionStr = side * (isEased ? kCounterSteerStrength : 1);
         command.turn += directionStr * CONTROL_SENSITIVITY * appliedInvert;
         inputIntensity = Lerp(inputIntensity, side, deltaTime);
     }

@@ -11,6 +11,8 @@ struct SideInput {
     bool held = false;
     // In this frame.
     bool pressed = false;
+    // By a finger, whether or not a key holds it too.
+    bool touched = false;
 };
 
 struct SteeringSides {
@@ -32,10 +34,16 @@ public:
     static constexpr float CONTROL_SENSITIVITY = 10;
     static constexpr float kDoubleTapSeconds = 0.25f;
 
+    // Whether a finger steers against a drift as hard as it steers at any other time, as in the arena; a key always
+    // steers against one more gently.
+    explicit TwoThumbSteering(bool touchCountersDriftsFully = false)
+        : touchCountersDriftsFully(touchCountersDriftsFully) {}
+
     // Once a frame. `realTime` is the unscaled clock; `inverted` swaps the sides from the next press on.
     SteeringCommand Advance(const SteeringSides& sides, bool inverted, float realTime, float deltaTime);
 
 private:
+    bool touchCountersDriftsFully;
     float lastLeftPressTime = -kInfinity;
     float lastRightPressTime = -kInfinity;
     // The side whose double tap started the drift, -1 or 1, whichever way the kart then turned; 0 for none.

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "race/kart/control/TouchInput.h"
-#include "support/EngineTest.h"
+#include "support/UiTest.h"
 
 namespace ZurazUdez {
 namespace {
@@ -13,9 +13,8 @@ struct Outcome {
     float lastTurn = 0;
 };
 
-Outcome Play(std::string_view thumbs) {
+Outcome Play(std::string_view thumbs, TwoThumbSteering steering = TwoThumbSteering(), bool byFinger = false) {
     constexpr float kTick = 0.05f;
-    TwoThumbSteering steering;
     SteeringSides sides;
     Outcome outcome;
     bool inverted = false;
@@ -24,7 +23,8 @@ Outcome Play(std::string_view thumbs) {
         inverted |= held == '!';
         if (held == '!') continue;
         const bool left = held == 'l' || held == 'b', right = held == 'r' || held == 'b';
-        sides = {{left, left && !sides.left.held}, {right, right && !sides.right.held}};
+        sides = {{left, left && !sides.left.held, left && byFinger},
+                 {right, right && !sides.right.held, right && byFinger}};
         const SteeringCommand command = steering.Advance(sides, inverted, now += kTick, kTick);
         if (command.startDrift != 0) outcome.drifts += command.startDrift > 0 ? "R" : "L";
         if (command.stopDrift) outcome.drifts += ".";
@@ -45,6 +45,14 @@ TEST(TwoThumbSteering, TurnsWhileHeldAndDriftsOnADoubleTapUntilThatSideIsLetGo) 
     }
 }
 
+TEST(TwoThumbSteering, InTheArenaOnlyAKeySteersAgainstADriftMoreGently) {
+    const std::tuple<bool, bool, float> cases[] = {
+        {false, false, 2.5f}, {false, true, 2.5f}, {true, false, 2.5f}, {true, true, 0}};
+    for (const auto& [isArena, byFinger, turn] : cases) {
+        EXPECT_EQ(Play("r.rb", TwoThumbSteering(isArena), byFinger).lastTurn, turn) << isArena << byFinger;
+    }
+}
+
 using TouchInputTest = EngineTest;
 
 TEST_F(TouchInputTest, EachHalfIsHeldByItsOwnFingerUntilThatLiftsOrTheFocusGoes) {
@@ -61,6 +69,33 @@ TEST_F(TouchInputTest, EachHalfIsHeldByItsOwnFingerUntilThatLiftsOrTheFocusGoes)
     EXPECT_EQ(heldAfter(FingerEvent{Up, {middle + 50, 9}, 0}), std::pair(false, true));
     EXPECT_EQ(heldAfter(KeyEvent{KeyEvent::Action::Down, Key::Left}), std::pair(true, true));
     EXPECT_EQ(heldAfter(FocusEvent{false}), std::pair(false, false));
+}
+
+using TouchInputOnTheInterface = UiTest;
+
+TEST_F(TouchInputOnTheInterface, AFingerThatLandsOnAControlHoldsNoSideUntilItIsLifted) {
+    Add<TouchInput>();
+    Show("  - {name: Button, RectTransform: {anchor: BottomRight, size: [200, 200]}, Image: {}}");
+    const Vec2 size = Shared<Screen>().size;
+    const Vec2 onButton(size.x - 50, 50), right(size.x * 0.75f, size.y / 2), left(size.x / 4, size.y / 2);
+    // For each step, the sides held, and ! for a press.
+    std::vector<std::string> seen;
+    const auto post = [&](FingerEvent::Action action, Vec2 at, int finger) {
+        Input().Post(FingerEvent{action, at, finger});
+        RunFrames(1);
+        const SteeringSides sides = TouchInput::Sides();
+        seen.push_back(fmt::format("{}{}{}", sides.left.held ? "l" : "", sides.right.held ? "r" : "",
+                                   sides.left.pressed || sides.right.pressed ? "!" : ""));
+    };
+    using enum FingerEvent::Action;
+    post(Down, onButton, 0);
+    post(Move, right, 0);
+    post(Down, left, 1);
+    post(Up, right, 0);
+    post(Down, onButton, 0);
+    post(Up, onButton, 0);
+    post(Down, right, 0);
+    EXPECT_THAT(seen, testing::ElementsAre("", "", "l!", "l", "l", "l", "lr!"));
 }
 
 }  // namespace
