@@ -7,6 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Engine::TemporaryFolder folder;
     Engine::Log::SetThreshold(Engine::Log::Level::Error);
+    // A file that cannot be read may be set aside beside itself.
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
     const auto input = folder.Path() / "input.ghst", copy = folder.Path() / "copy.ghst";
     std::ofstream(input, std::ios::binary) << std::string(data, data + size);
 
