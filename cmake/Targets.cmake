@@ -61,8 +61,8 @@ function(zuraz_tests name)
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${arg_USES} deps::gtest)
     add_dependencies(${name} zuraz_content)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} ${properties})
+    # Run in the build's own folder: a test finds its files from where the program is, never from where it starts.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
 # A coverage-guided fuzzer. The sources in FUZZED (under src/, without .cpp) are compiled again with its instrumentation;

@@ -6,6 +6,7 @@
 #include "modes/ghost/GhostReplay.h"
 #include "race/flow/TrackData.h"
 #include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 namespace ZurazUdez {
 namespace {
@@ -20,12 +21,12 @@ protected:
     }
 
     const std::filesystem::path ownFile = dataFolder.Path() / "Zivovivavev_Original.ghst";
-    const GhostRecord straight = GhostRecord::Read("tests/fixtures/straight.ghst").value();
+    const GhostRecord straight = GhostRecord::Read(Fixture("straight.ghst")).value();
 };
 
 // The fixture was written by another program; its readable form lies beside it.
 TEST_F(Ghost, AnotherWritersFileReadsAsItsReadableForm) {
-    const Json expected = Json::parse(ReadFile("tests/fixtures/straight.json").value());
+    const Json expected = Json::parse(ReadFile(Fixture("straight.json")).value());
     EXPECT_EQ(straight.timeRecord, expected["timeRecord"]);
     EXPECT_EQ(straight.timeStamp, DateTime::Parse(expected["timeStamp"].get<std::string>()));
     EXPECT_EQ(straight.kart, expected["kart"]);
@@ -73,9 +74,8 @@ TEST_F(Ghost, TheOwnBestCountsWithOrWithoutAnOpponent) {
 }
 
 TEST_F(Ghost, ABadFileCountsAsMissing) {
-    const std::string sound = ReadFile("tests/fixtures/straight.ghst").value();
-    for (const std::string& bytes :
-         {std::string(), sound.substr(0, 300), ReadFile("tests/fixtures/veteran.pimbo").value()}) {
+    const std::string sound = ReadFile(Fixture("straight.ghst")).value();
+    for (const std::string& bytes : {std::string(), sound.substr(0, 300), ReadFile(Fixture("veteran.pimbo")).value()}) {
         WriteFileAtomically(ownFile, bytes);
         EXPECT_FALSE(GhostRecord::Read(ownFile));
     }
