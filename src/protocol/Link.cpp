@@ -24,23 +24,24 @@ Command ReadCommand(const enet_uint8* at) {
     return command;
 }
 
-// The slot of the peer that sent a datagram, if it holds the first piece of a packet longer than the host takes. The
+// The slot of the peer that sent a datagram, if it holds a piece of a packet longer than the host takes. The
 // library refuses such pieces without a word, so that the sender, never hearing back, tries again until it gives up.
 std::optional<size_t> SenderOfOversizedPacket(const ENetHost& host) {
-    const enet_uint8* at = host.receivedData;
-    const enet_uint8* const end = at + host.receivedDataLength;
-    if (host.receivedDataLength < sizeof(enet_uint16)) return std::nullopt;
-    const auto head = ENET_NET_TO_HOST_16(ReadCommand<enet_uint16>(at));
+    const enet_uint8* const data = host.receivedData;
+    const size_t length = host.receivedDataLength;
+    if (length < sizeof(enet_uint16)) return std::nullopt;
+    const auto head = ENET_NET_TO_HOST_16(ReadCommand<enet_uint16>(data));
     // Compressed datagrams are not spoken here, and the library discards them.
     if (head & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return std::nullopt;
     const size_t slot = head & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    at += head & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+    size_t offset = head & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
 
-    while (at + sizeof(ENetProtocolCommandHeader) <= end) {
+    while (offset + sizeof(ENetProtocolCommandHeader) <= length) {
+        const enet_uint8* const at = data + offset;
         const auto kind = ReadCommand<ENetProtocolCommandHeader>(at).command & ENET_PROTOCOL_COMMAND_MASK;
         if (kind >= ENET_PROTOCOL_COMMAND_COUNT) break;
         const size_t size = enet_protocol_command_size(kind);
-        if (size == 0 || at + size > end) break;
+        if (size == 0 || offset + size > length) break;
         size_t dataLength = 0;
         switch (kind) {
             case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
@@ -61,7 +62,7 @@ std::optional<size_t> SenderOfOversizedPacket(const ENetHost& host) {
                 break;
             default: break;
         }
-        at += size + dataLength;
+        offset += size + dataLength;
     }
     return std::nullopt;
 }
