@@ -46,7 +46,8 @@ std::vector<std::string> Populate(const std::filesystem::path& folder) {
 struct World {
     Engine::TemporaryFolder folder;
     std::vector<std::string> tokens = Populate(folder.Path());
-    ServerProcess server{folder.Path()};
+    // All its connections come from loopback, which is held to the cap per address as any other address is.
+    ServerProcess server{folder.Path(), {"--clients-per-address", "1024"}};
 };
 
 const World& TheWorld() {

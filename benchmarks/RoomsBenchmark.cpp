@@ -83,7 +83,8 @@ double ProcessorSeconds(pid_t process) {
 
 void FullRooms(benchmark::State& state) {
     const Engine::TemporaryFolder folder;
-    const Server::ServerProcess server(folder.Path());
+    // All its players come from loopback, which is held to the cap per address as any other address is.
+    const Server::ServerProcess server(folder.Path(), {"--clients-per-address", "1024"});
     const auto endpoint = *Server::Endpoint::Parse(server.Rooms());
     std::deque<Crowd> crowds;
     for (int i = 0; i < kCrowds; ++i) {

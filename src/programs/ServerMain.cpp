@@ -10,6 +10,8 @@
 namespace {
 
 constexpr uint16_t kDefaultBackendPort = 8470, kDefaultRoomsPort = 8471;
+// As many as the relay has slots for.
+constexpr int kMostClientsPerAddress = 1024;
 
 // Made before any thread starts, so that all inherit the mask and the signals reach only Wait.
 class StopSignals {
@@ -68,12 +70,19 @@ int main(int argc, char** argv) {
     AddBackendOptions(app, backendOptions);
     Server::Endpoint roomsListen{.port = kDefaultRoomsPort};
     AddEndpointOption(app, "--rooms-listen", roomsListen, "Where the rooms listen, on UDP; port 0 is any free one");
+    int clientsPerAddress = backendOptions.http.maxClientsPerAddress;
+    app.add_option("--clients-per-address", clientsPerAddress,
+                   "Connections that one address may hold at once, to the backend and to the rooms each")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMostClientsPerAddress))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    backendOptions.http.maxClientsPerAddress = clientsPerAddress;
 
     try {
         const StopSignals stopSignals;
         const Server::Backend backend(backendOptions);
-        const Server::Relay relay(roomsListen);
+        const Server::Relay relay(roomsListen, clientsPerAddress);
         Announce("backend", backend.Url());
         Announce("rooms", relay.Address().ToString());
         stopSignals.Wait();

@@ -38,10 +38,16 @@ struct LinkEvent {
     Farewell farewell{};
 };
 
+// A packet longer than a link takes ends its sender's connection at once, and the link reports that as a
+// disconnection for BadMessage.
 class Link {
 public:
-    // With an address it takes connections there, and throws if it cannot.
-    explicit Link(size_t maxPeers, std::optional<Address> listenOn = {});
+    static constexpr size_t kMaxPeersPerAddress = 32;
+
+    // With an address it takes connections there, at most maxPeersPerAddress from one host, and throws if it cannot.
+    // Loopback counts as one host too: behind a proxy on this machine, every peer comes from there.
+    explicit Link(size_t maxPeers, std::optional<Address> listenOn = {},
+                  size_t maxPeersPerAddress = kMaxPeersPerAddress);
     ~Link();
 
     uint16_t Port() const;

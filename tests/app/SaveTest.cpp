@@ -12,6 +12,7 @@
 #include "engine/storage/nrbf/Graph.h"
 #include "progression/missions/MissionManager.h"
 #include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 namespace ZurazUdez {
 namespace {
@@ -19,15 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Veteran() {
-    return ReadFile("tests/fixtures/veteran.pimbo").value();
+    return ReadFile(Fixture("veteran.pimbo")).value();
 }
 
 TEST(SaveFormat, AnotherWritersSaveDecodesAndEncodesToTheSameValues) {
-    const Json expected = Json::parse(ReadFile("tests/fixtures/veteran.json").value());
+    const Json expected = Json::parse(ReadFile(Fixture("veteran.json")).value());
     const SaveGame save = DecodeSave(Veteran());
     EXPECT_EQ(SaveToJson(save), expected);
     EXPECT_EQ(SaveToJson(DecodeSave(EncodeSave(save))), expected);
-    EXPECT_THROW(DecodeSave(ReadFile("tests/fixtures/straight.ghst").value()), std::exception);
+    EXPECT_THROW(DecodeSave(ReadFile(Fixture("straight.ghst")).value()), std::exception);
 }
 
 // Each text member of each record of a stream, with its class and its value or null.

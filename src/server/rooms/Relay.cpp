@@ -19,8 +19,8 @@ Protocol::Address Resolve(const Endpoint& endpoint) {
 
 }  // namespace
 
-Relay::Relay(const Endpoint& listen)
-    : link(kMaxClients, Resolve(listen)),
+Relay::Relay(const Endpoint& listen, size_t maxClientsPerAddress)
+    : link(kMaxClients, Resolve(listen), maxClientsPerAddress),
       address{listen.host, link.Port()},
       thread([this](const std::stop_token& stop) { Run(stop); }) {}
 

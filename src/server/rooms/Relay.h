@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "protocol/Link.h"
 #include "server/Endpoint.h"
 #include "server/rooms/Outbox.h"
 
@@ -11,8 +12,8 @@ namespace Server {
 
 class Relay : private Outbox {
 public:
-    // Throws when it cannot listen there.
-    explicit Relay(const Endpoint& listen = {});
+    // Throws when it cannot listen there. Loopback is held to the cap per address as any other host is.
+    explicit Relay(const Endpoint& listen = {}, size_t maxClientsPerAddress = Protocol::Link::kMaxPeersPerAddress);
 
     // With the port that it got.
     const Endpoint& Address() const { return address; }

@@ -7,6 +7,7 @@
 #include "modes/ghost/GhostReplay.h"
 #include "race/flow/TrackData.h"
 #include "support/EngineTest.h"
+#include "support/Fixtures.h"
 
 namespace ZurazUdez {
 namespace {
@@ -21,12 +22,12 @@ protected:
     }
 
     const std::filesystem::path ownFile = dataFolder.Path() / "Zivovivavev_Original.ghst";
-    const GhostRecord straight = GhostRecord::Read("tests/fixtures/straight.ghst").value();
+    const GhostRecord straight = GhostRecord::Read(Fixture("straight.ghst")).value();
 };
 
 // The fixture was written by another program; its readable form lies beside it.
 TEST_F(Ghost, AnotherWritersFileReadsAsItsReadableForm) {
-    const Json expected = Json::parse(ReadFile("tests/fixtures/straight.json").value());
+    const Json expected = Json::parse(ReadFile(Fixture("straight.json")).value());
     EXPECT_EQ(straight.timeRecord, expected["timeRecord"]);
     EXPECT_EQ(straight.timeStamp, DateTime::Parse(expected["timeStamp"].get<std::string>()));
     EXPECT_EQ(straight.kart, expected["kart"]);
@@ -85,7 +86,7 @@ std::optional<std::string> StoredSkin(const std::string& bytes) {
 }
 
 TEST_F(Ghost, ASkinThatAnotherWriterLeftNullIsWrittenBackNull) {
-    const std::string fixture = ReadFile("tests/fixtures/straight.ghst").value();
+    const std::string fixture = ReadFile(Fixture("straight.ghst")).value();
     ASSERT_EQ(StoredSkin(fixture), std::nullopt);
     straight.Write(ownFile);
     EXPECT_EQ(StoredSkin(ReadFile(ownFile).value()), std::nullopt);
@@ -96,9 +97,9 @@ TEST_F(Ghost, ASkinThatAnotherWriterLeftNullIsWrittenBackNull) {
 }
 
 TEST_F(Ghost, ABadFileCountsAsMissingAndIsSetAsideBeforeTheNextRecord) {
-    const std::string sound = ReadFile("tests/fixtures/straight.ghst").value();
+    const std::string sound = ReadFile(Fixture("straight.ghst")).value();
     std::vector<std::string> damaged{std::string(), sound.substr(0, 300),
-                                     ReadFile("tests/fixtures/veteran.pimbo").value()};
+                                     ReadFile(Fixture("veteran.pimbo")).value()};
     for (const auto& [field, value] : {std::pair(&GhostRecord::kart, 19), std::pair(&GhostRecord::character, -1),
                                        std::pair(&GhostRecord::tires, 26), std::pair(&GhostRecord::timeRecord, 0)}) {
         GhostRecord record = straight;

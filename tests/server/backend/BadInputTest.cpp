@@ -2,19 +2,26 @@
 
 #include "server/backend/BackendFixture.h"
 #include "server/backend/http/Socket.h"
+#include "support/Eventually.h"
 
 namespace Server {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A client that sends whatever bytes it likes. No wait on it lasts more than ten seconds.
+// Another address of this machine, as a second player would have.
+constexpr in_addr_t kOtherLoopback = INADDR_LOOPBACK + 1;
+
+// A client that sends whatever bytes it likes, from a loopback address. No wait on it lasts more than ten seconds.
 class RawClient {
 public:
-    explicit RawClient(const std::string& url) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawClient(const std::string& url, in_addr_t from = INADDR_LOOPBACK)
+        : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval limit{.tv_sec = 10};
         for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
             setsockopt(socket.Descriptor(), SOL_SOCKET, option, &limit, sizeof limit);
+        const auto source = std::bit_cast<sockaddr>(sockaddr_in{AF_INET, 0, {htonl(from)}});
+        EXPECT_EQ(bind(socket.Descriptor(), &source, sizeof source), 0);
         const sockaddr_in address{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
         const auto generic = std::bit_cast<sockaddr>(address);
         EXPECT_EQ(connect(socket.Descriptor(), &generic, sizeof generic), 0);
@@ -120,13 +127,34 @@ TEST_F(BackendBadInput, AnUploadIsCappedAtOneMebibyte) {
     EXPECT_TRUE(player.Download() == largest);
 }
 
+// Behind a proxy on this machine every player comes from loopback, so the cap per address holds there too: more stalled
+// clients than the server has threads, from another address of this machine, leave room for the player.
 TEST_F(BackendBadInput, StalledClientsHoldUpNeitherOtherPlayersNorTheStop) {
     Start({.http = {.patience = 1h}});
     std::vector<RawClient> stalled;
-    for (int i = 0; i < 100; ++i) stalled.emplace_back(guest.url).Send(UploadOf(form).substr(0, 3 * i % 200));
+    for (int i = 0; i < 600; ++i)
+        stalled.emplace_back(guest.url, kOtherLoopback).Send(UploadOf(form).substr(0, 3 * i % 200));
     EXPECT_EQ(guest.LoggedIn(player.id).Download(), "intact");
     backend.reset();
     for (RawClient& client : stalled) client.ReadUntilClosed();
+}
+
+TEST_F(BackendBadInput, AnAddressMayHoldAsManyConnectionsAsTheSettingSays) {
+    const auto answer = [&](RawClient client) {
+        client.Send("GET /api/cms/server-date HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        return client.ReadUntilClosed();
+    };
+    for (const int cap : {1, 32, 40}) {
+        Start({.http = {.patience = 1h, .maxClientsPerAddress = cap}});
+        std::vector<RawClient> held;
+        for (int i = 0; i < cap; ++i) held.emplace_back(guest.url, kOtherLoopback);
+        EXPECT_EQ(answer(RawClient(guest.url, kOtherLoopback)), "") << cap;
+        EXPECT_THAT(answer(RawClient(guest.url)), testing::StartsWith("HTTP/1.1 200")) << cap;
+        held.pop_back();
+        EXPECT_TRUE(Eventually([&] {
+            return answer(RawClient(guest.url, kOtherLoopback)).starts_with("HTTP/1.1 200");
+        })) << cap;
+    }
 }
 
 TEST_F(BackendBadInput, ARequestThatTricklesIsCutOff) {

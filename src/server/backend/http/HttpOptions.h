@@ -15,6 +15,9 @@ struct HttpOptions {
     std::filesystem::path tlsKey;
     // For each of a request's head, its body and the answer, however the bytes trickle.
     std::chrono::milliseconds patience = std::chrono::seconds(20);
+    // Clients that one address may hold at once. Loopback is no exception: behind a proxy on this machine, every
+    // player comes from there.
+    int maxClientsPerAddress = 32;
 };
 
 }  // namespace Server

@@ -153,7 +153,7 @@ HttpServer::HttpServer(const HttpOptions& options, Handler handler, Socket liste
       patience(options.patience),
       tls(options.tlsCertificate.empty() ? nullptr : LoadTlsContext(options.tlsCertificate, options.tlsKey)),
       url(BaseUrl(tls, Endpoint{options.listen.host, listening.LocalPort()}.ToString())),
-      listener(std::move(listening), std::bind_front(&HttpServer::Serve, this)) {}
+      listener(std::move(listening), options.maxClientsPerAddress, std::bind_front(&HttpServer::Serve, this)) {}
 
 void HttpServer::Serve(const Socket& socket, const Peer& peer) const {
     try {

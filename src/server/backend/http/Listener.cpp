@@ -9,7 +9,6 @@ namespace Server {
 namespace {
 
 constexpr size_t kMaxClients = 512;
-constexpr int kMaxClientsPerAddress = 32;
 // Accepting fails again at once while the process is out of descriptors.
 constexpr std::chrono::milliseconds kPauseAfterFailure{10};
 
@@ -23,8 +22,11 @@ void BlockBrokenPipeSignal() {
 
 }  // namespace
 
-Listener::Listener(Socket listening, Serve serve)
-    : listening(std::move(listening)), serve(std::move(serve)), acceptor([this] { AcceptClients(); }) {}
+Listener::Listener(Socket listening, int maxClientsPerAddress, Serve serve)
+    : listening(std::move(listening)),
+      maxClientsPerAddress(maxClientsPerAddress),
+      serve(std::move(serve)),
+      acceptor([this] { AcceptClients(); }) {}
 
 Listener::~Listener() {
     isStopping = true;
@@ -48,8 +50,7 @@ void Listener::AcceptClients() {
 
 bool Listener::HasRoomFor(const Peer& peer) const {
     const auto isNeighbour = [&](const Client& client) { return client.peer.address == peer.address; };
-    return clients.size() < kMaxClients &&
-           (peer.isLoopback || std::ranges::count_if(clients, isNeighbour) < kMaxClientsPerAddress);
+    return clients.size() < kMaxClients && std::ranges::count_if(clients, isNeighbour) < maxClientsPerAddress;
 }
 
 void Listener::Admit(Socket socket, Peer peer) {

@@ -15,7 +15,7 @@ class Listener {
 public:
     using Serve = std::function<void(const Socket&, const Peer&)>;
 
-    Listener(Socket listening, Serve serve);
+    Listener(Socket listening, int maxClientsPerAddress, Serve serve);
     ~Listener();
 
 private:
@@ -31,6 +31,7 @@ private:
     void Admit(Socket socket, Peer peer);
 
     Socket listening;
+    const int maxClientsPerAddress;
     Serve serve;
     std::list<Client> clients;
     std::atomic<bool> isStopping = false;
