@@ -185,7 +185,11 @@ TEST_F(WeeklyEvents, AWeekdayRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinish
     for (float quitAfter = 0; !menuReached; quitAfter += 0.5f) {
         SCOPED_TRACE(fmt::format("closed {} s after the finish", quitAfter));
         ASSERT_LT(quitAfter, 60) << "the menu never came to rest";
-        if (quitAfter > 0) Do({"clock Monday"});
+        // Where the day's reward is claimed first.
+        if (quitAfter > 0) {
+            Do({"clock Monday", "restart"});
+            driver->ReachHome();
+        }
         Do({"press OpenChampionship", "wait 2"});
         Expected expected;
         expected.Take();

@@ -87,6 +87,23 @@ TEST_F(PickupsTest, AGateAnswersOnlyToThePlayerAndTurnsRedAgain) {
     EXPECT_FALSE(gate.IsPassed());
 }
 
+TEST_F(PickupsTest, AGateCountsOnceALapHoweverOftenItIsDrivenThrough) {
+    StartAtRest(ERaceMode::PassTheFlags);
+    const auto gates = FindComponents<Flags>();
+    ASSERT_GE(gates.size(), 2u);
+    for (const int count : {1, 1, 1}) {
+        Touch(Player(), *gates[0]);
+        EXPECT_EQ(Stats().flagsCount, count);
+    }
+    Touch(Player(), *gates[1]);
+    EXPECT_EQ(Stats().flagsCount, 2);
+    Carry(Player(), 1);
+    Touch(Player(), *gates[0]);
+    Touch(Player(), *gates[0]);
+    EXPECT_EQ(Stats().flagsCount, 3);
+    EXPECT_EQ(Stats().globalStatistics[static_cast<size_t>(StatisticSlot::PassedFlags)], 3);
+}
+
 TEST_F(PickupsTest, APadLightsUpUnderAKartAndFadesBack) {
     StartAtRest();
     const SpeedBooster& pad = *FindComponent<SpeedBooster>();
