@@ -91,15 +91,18 @@ TEST_F(PickupsTest, AGateCountsOnceALapHoweverOftenItIsDrivenThrough) {
     StartAtRest(ERaceMode::PassTheFlags);
     const auto gates = FindComponents<Flags>();
     ASSERT_GE(gates.size(), 2u);
-    for (const int count : {1, 1, 1}) {
-        Touch(Player(), *gates[0]);
-        EXPECT_EQ(Stats().flagsCount, count);
-    }
-    Touch(Player(), *gates[1]);
+    // Out of the gate again each time, so that the next touch is a new pass.
+    const auto pass = [&](const Flags& gate) {
+        Touch(Player(), gate);
+        RunFrames(2);
+    };
+    for (int i = 0; i < 3; ++i) pass(*gates[0]);
+    EXPECT_EQ(Stats().flagsCount, 1);
+    pass(*gates[1]);
     EXPECT_EQ(Stats().flagsCount, 2);
     Carry(Player(), 1);
-    Touch(Player(), *gates[0]);
-    Touch(Player(), *gates[0]);
+    pass(*gates[0]);
+    pass(*gates[0]);
     EXPECT_EQ(Stats().flagsCount, 3);
     EXPECT_EQ(Stats().globalStatistics[static_cast<size_t>(StatisticSlot::PassedFlags)], 3);
 }
