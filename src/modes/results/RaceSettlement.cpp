@@ -17,11 +17,6 @@
 namespace ZurazUdez {
 namespace {
 
-void AddCoins(int amount) {
-    int& coins = DataManager::LocalData().coins;
-    coins = static_cast<int>(std::clamp<int64_t>(int64_t{coins} + amount, 0, EconomyManager::kMaxBalance));
-}
-
 // While the menu is open the hub holds the level record, and the save gets it back below.
 std::shared_ptr<PlayerLevelData> LevelRecord() {
     if (const Ref<LevelManager> hub = LevelManager::Instance()) return hub->PlayerData();
@@ -81,7 +76,7 @@ void SettleRoute(TrackData& ticket, const RaceStats& race, SettledRace& settled)
 
 void SettleFinishedRace(RaceStats& race, TrackData* ticket, bool paysCoins) {
     if (std::exchange(race.settled.isSettled, true)) return;
-    if (paysCoins) AddCoins(race.coins);
+    if (paysCoins) EconomyManager::Credit(CurrencyType::Coins, race.coins);
     if (ticket && !ticket->cupID.empty()) SettleRoute(*ticket, race, race.settled);
     ServerManager::SaveGame();
     EventManager::TriggerEvent(EZurazUdezEvent::UpdateCurrencyDisplays);

@@ -36,7 +36,7 @@ LevelReward GrantNextLevel(PlayerLevelData& level) {
     // The menu's tutorial calls for its level-up whether or not the first race has earned one.
     if (save.FTUE_Progress == kFirstRaceDone) level.playerLevel = 1;
     const int coins = level.playerLevel == 1 ? kFirstLevelCoins : Random().Int(kLeastLevelCoins, kMostLevelCoins + 1);
-    save.coins = static_cast<int>(std::clamp<int64_t>(int64_t{save.coins} + coins, 0, EconomyManager::kMaxBalance));
+    EconomyManager::Credit(CurrencyType::Coins, coins);
     RaceStats::Statistics counted{};
     counted[static_cast<size_t>(StatisticSlot::TotalCoins)] = coins;
     LevelManager::AddToStatistics(counted);
