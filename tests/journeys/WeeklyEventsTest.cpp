@@ -11,6 +11,7 @@
 #include "progression/championship/ChampionshipRules.h"
 #include "race/flow/RaceStats.h"
 #include "server/backend/BackendFixture.h"
+#include "support/RaceSettlement.h"
 #include "support/StubServer.h"
 
 namespace ZurazUdez::Drive {
@@ -178,6 +179,50 @@ TEST_F(WeeklyEvents, AWholeChampionshipWeekIsPaidOnce) {
     EXPECT_EQ(RacedDays(), "-------");
 }
 
+// A new week each time, so that its Monday can be raced again.
+TEST_F(WeeklyEvents, AWeekdayRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishToTheMenu) {
+    bool menuReached = false;
+    for (float quitAfter = 0; !menuReached; quitAfter += 0.5f) {
+        SCOPED_TRACE(fmt::format("closed {} s after the finish", quitAfter));
+        ASSERT_LT(quitAfter, 60) << "the menu never came to rest";
+        // Where the day's reward is claimed first.
+        if (quitAfter > 0) {
+            Do({"clock Monday", "restart"});
+            driver->ReachHome();
+        }
+        Do({"press OpenChampionship", "wait 2"});
+        Expected expected;
+        expected.Take();
+        driver->Press("RaceWeekday");
+        const RaceStats& race = DriveToTheFinish(*driver);
+        expected.AddRace(*TrackData::Find(), race);
+        menuReached = !PlayOnAndQuit(*driver, quitAfter);
+        expected.Check(DataManager::LoadData());
+        driver->ReachHome();
+        expected.Check(Save());
+        EXPECT_EQ(RacedDays(), "x------");
+        EXPECT_FALSE(driver->CanReach("RaceWeekday"));
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+    }
+}
+
+TEST_F(WeeklyEvents, EachMissedDayIsChargedThePriceItShowsAfterAnEarlierOneIsBought) {
+    Do({"clock Wednesday", "press OpenChampionship", "wait 2"});
+    const auto price = [](std::string_view tile) {
+        return Driver::FindByPath(fmt::format("{}/BuyDay", tile)).GetComponentInChildren<Text>()->GetText();
+    };
+    EXPECT_EQ(price("Day 1"), "100");
+    EXPECT_EQ(price("Day 2"), "150");
+    int coins = Save().coins;
+    driver->Press("Day 1/BuyDay");
+    EXPECT_EQ(Save().coins, coins - 100);
+    EXPECT_EQ(price("Day 2"), "100");
+    coins = Save().coins;
+    driver->Press("Day 2/BuyDay");
+    EXPECT_EQ(Save().coins, coins - 100);
+    EXPECT_EQ(RacedDays(), "xx-----");
+}
+
 TEST_F(WeeklyEvents, AWeekendRaceThatWasLeftOrNotPostedCanBeDrivenAgain) {
     Do({"press OpenChampionship", "wait 2"});
     OpenChampionshipOn("Saturday");
@@ -258,12 +303,15 @@ TEST_F(WeeklyEvents, ARetriedPodiumMovesTheArcadeSeriesOnByOneRace) {
     };
     Do({"press OpenArcade", "press PlayArcade"});
     ASSERT_NO_FATAL_FAILURE(raceToAPodium(false));
+    const int points = last.points;
+    ASSERT_NO_FATAL_FAILURE(raceToAPodium(true));
     ASSERT_NO_FATAL_FAILURE(raceToAPodium(true));
 
+    // Only the first podium's points count.
     Do({"press Continue", "until scene LoadingScene", "wait 2"});
     if (driver->CanReach("CollectLevel")) driver->Press("CollectLevel");
     const size_t races = ArcadeMode_Manager::Existing()->GetTracksPulls().size();
-    Do({fmt::format("until says \"EVENTS ARCADE_RACE 2 {}\"", races)});
+    Do({fmt::format("until says \"EVENTS ARCADE_RACE 2 {}\"", races), fmt::format("until text \"{} PTS\"", points)});
 }
 
 TEST_F(WeeklyEvents, WithNoSoundScheduleNothingCanBeRaced) {

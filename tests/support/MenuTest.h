@@ -4,6 +4,7 @@
 #include "app/SceneNames.h"
 #include "app/save/DataManager.h"
 #include "modes/cups/CupSystem.h"
+#include "modes/results/RaceSettlement.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/hub/Levels.h"
 #include "race/flow/TrackData.h"
@@ -29,8 +30,7 @@ protected:
         RunFrames(2);
     }
 
-    // Leaves the ticket of a finished race for the next OpenMenu, with its XP in the save as the race's finish leaves
-    // it.
+    // Leaves the ticket of a finished race for the next OpenMenu, paid as the race's finish pays it.
     static TrackData& FinishRace(std::string_view cupID, int trackIndex, int goldBarrels, int bonusScore) {
         TrackData& ticket = TrackData::Issue();
         ticket.cupID = cupID;
@@ -39,7 +39,7 @@ protected:
         ticket.raceStats->goldBarrels = goldBarrels;
         ticket.raceStats->bonusScore = bonusScore;
         ticket.raceStats->globalStatistics[static_cast<size_t>(StatisticSlot::FinishedRaces)] = 1;
-        BankRaceXP(cupID, bonusScore);
+        SettleFinishedRace(*ticket.raceStats, &ticket, false);
         return ticket;
     }
 };

@@ -18,9 +18,7 @@ int* BalanceOf(CurrencyType currency) {
 }
 
 void Change(CurrencyType currency, int64_t amount) {
-    if (int* balance = BalanceOf(currency)) {
-        *balance = static_cast<int>(std::clamp<int64_t>(*balance + amount, 0, EconomyManager::kMaxBalance));
-    }
+    EconomyManager::Credit(currency, amount);
     ServerManager::SaveGame();
     EventManager::TriggerEvent(EZurazUdezEvent::UpdateCurrencyDisplays);
 }
@@ -29,6 +27,12 @@ void Change(CurrencyType currency, int64_t amount) {
 
 void EconomyManager::AddCurrency(CurrencyType currency, int amount, std::string_view) {
     Change(currency, amount);
+}
+
+void EconomyManager::Credit(CurrencyType currency, int64_t amount) {
+    if (int* balance = BalanceOf(currency)) {
+        *balance = static_cast<int>(std::clamp<int64_t>(*balance + amount, 0, kMaxBalance));
+    }
 }
 
 bool EconomyManager::RemoveCurrency(CurrencyType currency, int amount, std::string_view) {

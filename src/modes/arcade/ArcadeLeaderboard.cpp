@@ -6,8 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "modes/arcade/ArcadeRules.h"
 #include "modes/loading/LoadingScene.h"
-#include "progression/hub/LevelManager.h"
-#include "progression/hub/Levels.h"
+#include "race/flow/RaceStats.h"
 
 namespace ZurazUdez {
 
@@ -52,7 +51,7 @@ Routine ArcadeLeaderboard::Setup() {
     StartRoutine(LoadArcadeLeaderboard());
 
     TrackData& ticket = *TrackData::Find();
-    RaceForXP(*ticket.raceStats);
+    ShowLevelUp(ticket.raceStats->settled);
     PrepareRace(ticket, ArcadeMode_Manager::NextRace().value());
     root->SetActive(true);
 }
@@ -73,26 +72,15 @@ Routine ArcadeLeaderboard::LoadArcadeLeaderboard() {
     leaderboardsLoading->SetActive(false);
 }
 
-void ArcadeLeaderboard::RaceForXP(const RaceStats& race) {
-    // The race has added its XP to the save.
-    PlayerLevelData& level = *DataManager::LocalData().levelData;
-    LevelManager::SetPlayerStatistics(race.globalStatistics);
-    if (level.playerXP >= level.XPNextLevel()) LevelUp();
-    ReportExperience(level);
-}
-
-void ArcadeLeaderboard::LevelUp() {
-    PlayerLevelData& level = *DataManager::LocalData().levelData;
-    RaiseLevel(level);
-    ServerManager::SaveGame();
+void ArcadeLeaderboard::ShowLevelUp(const SettledRace& settled) {
+    if (!settled.levelUp) return;
     AudioManager::Instance()->StopMusic();
     AudioManager::Instance()->Play2DClip(festejoClip);
-    newLevelText->SetNumber(level.playerLevel + 1);
+    newLevelText->SetNumber(settled.levelUp->level + 1);
     levelUpPopup->SetActive(true);
 }
 
 void ArcadeLeaderboard::GetNextTier() {
-    LevelManager::PayLevelCoins(DataManager::LocalData().levelData->playerLevel);
     levelUpPopup->SetActive(false);
 }
 

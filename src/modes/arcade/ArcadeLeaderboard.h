@@ -1,10 +1,11 @@
-// The stop between two arcade races, in the loading scene: the player's points and the top ten. There is no hub here,
-// so it grants the race's XP itself, and then writes the next race into the ticket.
+// The stop between two arcade races, in the loading scene: the player's points and the top ten. It shows the level that
+// the race's finish reached, and then writes the next race into the ticket.
 #pragma once
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/arcade/ArcadeMode_Manager.h"
+#include "race/flow/SettledRace.h"
 
 namespace Engine {
 struct AudioClip;
@@ -21,7 +22,7 @@ public:
 
     void StartRace();
     void GoToMainMenu();
-    // The level-up popup's button: pays the level's coins.
+    // The level-up popup's button. The race's finish has paid the level.
     void GetNextTier();
 
 private:
@@ -29,8 +30,8 @@ private:
 
     Routine Setup();
     Routine LoadArcadeLeaderboard();
-    void RaceForXP(const RaceStats& race);
-    void LevelUp();
+    // The level that the race's finish reached, if any.
+    void ShowLevelUp(const SettledRace& settled);
     void PrepareRace(TrackData& ticket, const ArcadeMode_Manager::Race& next);
 
     Ref<LoadingScene> loadingScene;

@@ -70,8 +70,10 @@ std::optional<ArcadeMode_Manager::Race> ArcadeMode_Manager::NextRace() {
 void ArcadeMode_Manager::Score(int points, int raced) {
     const std::optional<Race> next = NextRace();
     if (!next) return;
-    // A race that is retried after a podium has already moved the series on, and must not move it past the race after.
     if (raced < 0 || raced >= next->count) raced = next->index;
+    // A race that is retried after a podium has already moved the series on: its points are in, and a retry must
+    // neither add them again nor move the series past the race after.
+    if (raced != next->index) return;
     ServerManager& client = ServerManager::Instance();
     client.StartRoutine(client.SendArcadePoints(points, Existing()->arcadeID, raced, next->count));
 }

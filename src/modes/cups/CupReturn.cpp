@@ -1,6 +1,6 @@
-// The campaign screen's part that settles the race from which the player has come back to the menu.
+// The campaign screen's part that shows the race from which the player has come back to the menu, which its finish has
+// paid.
 #include "app/PreferenceKeys.h"
-#include "app/analytics/AnalyticsManager.h"
 #include "app/save/DataManager.h"
 #include "engine/storage/Prefs.h"
 #include "modes/cups/CupSystem.h"
@@ -17,16 +17,15 @@ namespace {
 constexpr float kSavePause = 1;
 // Other screens read the ticket in this time.
 constexpr float kTicketLifetime = 1.5f;
-constexpr int kLastLevel = CupsPlayed::kTrackCount - 1;
 
 }  // namespace
 
 Routine CupSystem::SettleRace(Ref<TrackData> ticket) {
     // A race that was cut short may have left no score sheet.
     const std::shared_ptr<RaceStats> race = ticket->raceStats ? ticket->raceStats : std::make_shared<RaceStats>();
-    if (ParseEnum<ECups>(ticket->cupID)) {
+    if (const std::optional<ECups> cup = ParseEnum<ECups>(ticket->cupID)) {
         shouldShowCups = true;
-        RecordCupRace(*ticket, *race);
+        if (race->settled.isLastCupRaceFirstPlayed) OnLastLevelFirstPlayed(*cup);
         co_await Seconds(kSavePause);
         Destroy(&ticket->Object(), kTicketLifetime);
     } else if (ticket->cupID == kCustomRaceCupID) {
@@ -35,31 +34,8 @@ Routine CupSystem::SettleRace(Ref<TrackData> ticket) {
         QuickRaceManager->LoadTrackSelect(wasTimeTrial ? QuickMode::TimeTrial : QuickMode::SingleRace, ticket->track);
         Destroy(&ticket->Object(), kTicketLifetime);
     }
-    LevelManager::Instance()->RaceForXP();
-    // The tickets of the weekly routes can outlast this visit to the menu, and the next one must find nothing to pay.
-    LevelManager::SetPlayerStatistics(std::exchange(race->globalStatistics, {}));
-    race->bonusScore = 0;
-}
-
-void CupSystem::RecordCupRace(const TrackData& ticket, const RaceStats& race) {
-    LevelManager& hub = *LevelManager::Instance();
-    const CupsPlayed* saved = hub.PlayerData()->FindCup(ticket.cupID);
-    CupsPlayed cup = saved ? *saved : CupsPlayed{ticket.cupID};
-    TracksStatus& level = cup.tracks.at(ticket.trackIndex);
-    const bool wasPlayed = level.played;
-    level.Record(race.goldBarrels, race.bonusScore);
-
-    using enum EAnalyticsEvent_General;
-    AnalyticsManager::ReportAnalyticsEvent_General(
-        MM_Levels_Score, {{"cup", ticket.cupID}, {"track", ticket.trackIndex}, {"score", race.bonusScore}});
-    AnalyticsManager::ReportAnalyticsEvent_General(
-        MM_Levels_GoldBarrels,
-        {{"Level", fmt::format("{}-{}", ticket.cupID, ticket.trackIndex + 1)}, {"goldBarrels", race.goldBarrels}});
-
-    if (ticket.trackIndex == kLastLevel && level.played && !wasPlayed) {
-        OnLastLevelFirstPlayed(ParseEnum<ECups>(ticket.cupID).value());
-    }
-    hub.SetCupProgress(cup, ticket.trackIndex);
+    // The tickets of the weekly routes can outlast this visit to the menu: the next one shows nothing again.
+    LevelManager::Instance()->ShowSettledRace(std::exchange(race->settled, {.isSettled = true}));
 }
 
 void CupSystem::OnLastLevelFirstPlayed(ECups cup) {

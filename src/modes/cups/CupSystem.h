@@ -53,8 +53,8 @@ private:
     void UnloadToMain();
     Routine ToggleRequirement(bool state, int selection);
 
+    // Shows what the finish paid for the race of the ticket; it pays nothing itself.
     Routine SettleRace(Ref<TrackData> ticket);
-    void RecordCupRace(const TrackData& ticket, const RaceStats& race);
     void OnLastLevelFirstPlayed(ECups cup);
 
     void CloseCup();

@@ -117,6 +117,13 @@ Routine FTUEMenu::ExplainCardsAndGiftCoins() {
         co_await EndOfFrame();
         co_await NextFrame();
     }
+    // The cup screen calls up the level-up that the race has paid once it has read the ticket, and it shows at the end
+    // of that frame.
+    if (const Ref<CupSystem> cups = CupSystem::Existing(); cups && !cups->IsReady()) {
+        co_await Until([cups] { return !cups || cups->IsReady(); });
+        co_await EndOfFrame();
+        co_await NextFrame();
+    }
     if (hub && !isLevelUpShowing() && !DataManager::LocalData().cardPackTimers->cardPacks.at(0).isSet) {
         hub->LevelUp();
         // Its screen comes up a frame or so later.

@@ -40,7 +40,6 @@ void WSC_Day::SetInformation(const WSC_WeekTracks& race, Championship::Weekday s
     const DayState state = standing.state;
     CancelCall("CompleteRaceAnim");
     thisDay = race.day;
-    priceOfRace = standing.price;
     playCelebration = justRaced && state == DayState::Done;
 
     SetDayOfWeek(race.day);
@@ -64,7 +63,11 @@ void WSC_Day::ShowTrack(ETracks track, Championship::Weekday standing) {
     lockedRace->SetActive(isFuture);
     trackNameContainer->SetActive(!isFuture && !isForSale);
     purchaseButton->SetActive(isForSale);
-    purchaseButton->GetComponentInChildren<Text>(Inactive::Include)->SetNumber(standing.price);
+    ShowPrice(standing.price);
+}
+
+void WSC_Day::ShowPrice(int price) {
+    purchaseButton->GetComponentInChildren<Text>(Inactive::Include)->SetNumber(price);
 }
 
 void WSC_Day::SetDayOfWeek(DayOfWeek day) {
@@ -78,7 +81,7 @@ void WSC_Day::OnEnable() {
 }
 
 void WSC_Day::PurchaseRace() {
-    FindComponent<WSC_Manager>()->PurchaseWeeklyRace(thisDay, priceOfRace, *this);
+    FindComponent<WSC_Manager>()->PurchaseWeeklyRace(thisDay, *this);
 }
 
 void WSC_Day::ProcessPurchase() {

@@ -18,6 +18,7 @@ public:
     void SetDayOfWeek(DayOfWeek day);
 
     void PurchaseRace();
+    void ShowPrice(int price);
     // The missed mark gives way to the check mark.
     void ProcessPurchase();
 
@@ -38,7 +39,6 @@ private:
 
     bool playCelebration = false;
     DayOfWeek thisDay = DayOfWeek::Monday;
-    int priceOfRace = 0;
 };
 
 }  // namespace ZurazUdez

@@ -120,13 +120,11 @@ Routine WSC_Manager::FetchWeek() {
 
 Routine WSC_Manager::Load() {
     co_await Seconds(kLoadDelay);
-    // A ticket without a score sheet is on its way to a race.
+    // A ticket without a score sheet is on its way to a race. A weekday's race was marked at its finish.
     const Ref<TrackData> ticket = TrackData::Find();
     if (ticket && ticket->raceStats && Contains(ticket->cupID, "WSC")) {
         if (ticket->raceStats->finished && ticket->cupID == kWeekendCupID) {
             co_await SubmitWeekendTime(ticket->raceStats->time);
-        } else if (ticket->raceStats->finished) {
-            MarkWeekday(ticket->trackIndex);
         }
         if (ticket) Destroy(&ticket->Object());
     }
@@ -134,7 +132,7 @@ Routine WSC_Manager::Load() {
     LoadInformation();
 }
 
-// The day on which the race began, which is not today when it ran past midnight.
+// From Monday 1.
 void WSC_Manager::MarkWeekday(int trackIndex) {
     if (trackIndex < 1 || trackIndex > Championship::kWeekdays) return;
     WSC_PlayerEntry& entry = Entry();
@@ -223,7 +221,8 @@ void WSC_Manager::StartRace() {
                     static_cast<int>(Today()));
 }
 
-void WSC_Manager::PurchaseWeeklyRace(DayOfWeek day, int price, WSC_Day& tile) {
+void WSC_Manager::PurchaseWeeklyRace(DayOfWeek day, WSC_Day& tile) {
+    const int price = Weekdays().at(Championship::IndexOf(day)).price;
     selectedDay = day;
     wSC_Day = &tile;
     EventManager::StartListening(EZurazUdezEvent::PurchaseFailed, this, &WSC_Manager::FailedPurchaseWeeklyRace);
@@ -235,6 +234,11 @@ void WSC_Manager::ProcessPurchaseWeeklyRace() {
     StopListeningToPurchase();
     MarkWeekday(static_cast<int>(selectedDay));
     wSC_Day->ProcessPurchase();
+    // The days missed after the one bought are cheaper now.
+    const auto days = Weekdays();
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (days[i].state == Championship::DayState::Missed) wSC_Days.at(i)->ShowPrice(days[i].price);
+    }
     CallLater("CheckIfTodayIsUnlocked", kUnlockDelay);
 }
 

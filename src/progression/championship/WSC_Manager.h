@@ -23,7 +23,8 @@ public:
     void GetWSCID();
 
     void StartRace();
-    void PurchaseWeeklyRace(DayOfWeek day, int price, WSC_Day& tile);
+    // At the price that the day has now: each missed day costs more for every missed day before it.
+    void PurchaseWeeklyRace(DayOfWeek day, WSC_Day& tile);
     void ShowTop10Results() { StartRoutine(RetrieveLeaderboard()); }
     void ShowIntructions(bool weekly);
     void CollectReward();

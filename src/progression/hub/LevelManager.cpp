@@ -7,10 +7,8 @@
 #include "app/backend/ServerManager.h"
 #include "app/popups/GiveawayPopup.h"
 #include "app/save/DataManager.h"
-#include "app/wallet/EconomyManager.h"
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/team/TeamOffer.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -34,8 +32,6 @@ namespace {
 
 const Registered<LevelManager> registered;
 
-constexpr int kFirstLevelCoins = 100;
-constexpr int kLeastLevelCoins = 50, kMostLevelCoins = 99;
 constexpr std::string_view kStorePage = "market://details?id=com.zurazudez.kart";
 
 struct Registration {
@@ -156,16 +152,13 @@ std::array<int, 3> LevelManager::GetPlayerXP() const {
     return {playerLevelData->playerXP, playerLevelData->XPNextLevel(), playerLevelData->lastTier};
 }
 
-void LevelManager::RaceForXP() {
-    PlayerLevelData& level = *playerLevelData;
-    if (level.playerXP < level.XPNextLevel()) {
-        SetPlayerLevelData();
-        OfferCoinAd();
-    } else {
-        LevelUp();
-    }
+void LevelManager::ShowSettledRace(const SettledRace& settled) {
     UpdateLevelBar();
-    ReportExperience(level);
+    if (settled.levelUp) {
+        ShowLevelUp(settled.levelUp->coins);
+    } else {
+        OfferCoinAd();
+    }
 }
 
 void LevelManager::OfferCoinAd() {
@@ -176,13 +169,15 @@ void LevelManager::OfferCoinAd() {
 }
 
 void LevelManager::LevelUp() {
-    PlayerLevelData& level = *playerLevelData;
-    RaiseLevel(level);
-    // The tutorial calls for its level-up whether or not the first race has earned one.
-    if (DataManager::LocalData().FTUE_Progress == kFirstRaceDone) level.playerLevel = 1;
-    ReloadsAllTexts();
+    const LevelReward reward = GrantNextLevel(*playerLevelData);
     SetPlayerLevelData();
-    EventManager::TriggerEvent(EZurazUdezEvent::PlayerLevelUp, level.playerLevel);
+    ShowLevelUp(reward.coins);
+}
+
+void LevelManager::ShowLevelUp(int levelCoins) {
+    shownLevelCoins = levelCoins;
+    ReloadsAllTexts();
+    EventManager::TriggerEvent(EZurazUdezEvent::PlayerLevelUp, GetPlayerLevel());
 }
 
 Routine LevelManager::OpenLevelUpPopupPls() {
@@ -197,17 +192,9 @@ Routine LevelManager::OpenLevelUpPopupPls() {
     newLevelText->SetText(std::to_string(GetPlayerLevel() + 1));
 }
 
-Reward LevelManager::PayLevelCoins(int level) {
-    const Reward reward{level == 1 ? kFirstLevelCoins : Random().Int(kLeastLevelCoins, kMostLevelCoins + 1),
-                        CurrencyType::Coins};
-    EconomyManager::AddCurrency(reward.currency, reward.quantity, "Level Up");
-    CountReward(reward);
-    return reward;
-}
-
 void LevelManager::GetNextTier() {
-    const Reward reward = PayLevelCoins(GetPlayerLevel());
-    UpgradeManager::Instance()->RewardCurrency(reward.currency, reward.quantity);
+    // The level paid them when it was reached.
+    UpgradeManager::Instance()->RewardCurrency(CurrencyType::Coins, shownLevelCoins);
     levelUpPopup->SetActive(false);
 }
 

@@ -47,13 +47,12 @@ public:
     int GetPlayerLevel() const { return playerLevelData->playerLevel; }
     // The XP, the total at which the next level is reached, and the total at which this one was.
     std::array<int, 3> GetPlayerXP() const;
-    // Settles the level after a race, whose XP is already in the save: raises it by one at most.
-    void RaceForXP();
+    // Shows what the finish of the race has paid: the level it reached, or else the offer of coins for an advert.
+    void ShowSettledRace(const SettledRace& settled);
+    // Raises the level by one at once and pays its reward, then shows it.
     void LevelUp();
-    // The level-up popup's button: pays the level's coins.
+    // The level-up popup's button: shows the coins that the level paid.
     void GetNextTier();
-    // The coins for having reached that level.
-    static Reward PayLevelCoins(int level);
 
     // Change what these give in place, then hand it back or call the matching save.
     const std::shared_ptr<PlayerLevelData>& PlayerData() const { return playerLevelData; }
@@ -83,6 +82,8 @@ public:
 
     // Adds to the lifetime counters; the count of finished cups is replaced instead, unless it is 0.
     static void SetPlayerStatistics(const RaceStats::Statistics& raceStatistics);
+    // The same, without saving.
+    static void AddToStatistics(const RaceStats::Statistics& raceStatistics);
     // Adds coins or gems that were paid to those counters.
     static void CountReward(Reward paid);
 
@@ -135,6 +136,7 @@ private:
     void ReloadsAllTexts();
     void OfferCoinAd();
     void OpenLevelUpPopup() { StartRoutine(OpenLevelUpPopupPls()); }
+    void ShowLevelUp(int levelCoins);
     Routine OpenLevelUpPopupPls();
     void OnDynamicLink(const std::string& link);
     void AnswerRateUs(bool rated);
@@ -149,6 +151,8 @@ private:
     Ref<Text> levelText, newLevelText;
     std::shared_ptr<AvatarSkin> avatarSkin;
     bool loadingData = true;
+    // What the level-up that shows has paid.
+    int shownLevelCoins = 0;
 };
 
 }  // namespace ZurazUdez

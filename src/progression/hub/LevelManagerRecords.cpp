@@ -63,13 +63,17 @@ void LevelManager::SetWSCPlayerEntry(WSC_PlayerEntry entry) {
 }
 
 void LevelManager::SetPlayerStatistics(const RaceStats::Statistics& raceStatistics) {
+    AddToStatistics(raceStatistics);
+    ServerManager::SaveGame();
+}
+
+void LevelManager::AddToStatistics(const RaceStats::Statistics& raceStatistics) {
     PlayerStatistics& lifetime = *DataManager::LocalData().playerStatistics;
     for (size_t slot = 0; slot < kStatisticCounters.size(); ++slot) {
         int& counter = lifetime.*kStatisticCounters[slot];
         const bool isTotal = kStatisticCounters[slot] == &PlayerStatistics::cupsFinished;
         if (raceStatistics[slot] != 0) counter = raceStatistics[slot] + (isTotal ? 0 : counter);
     }
-    ServerManager::SaveGame();
 }
 
 void LevelManager::CountReward(Reward paid) {

@@ -1,4 +1,4 @@
-// The steps of levelling up that the hub shares with the arcade, whose races are settled outside the menu.
+// The steps of levelling up, which a race's finish takes and the hub's and the arcade's popups then show.
 #pragma once
 
 #include <string_view>
@@ -11,12 +11,19 @@ struct PlayerLevelData;
 // nor on a ticket with no route (the tutorial's practice race).
 int RaceXP(std::string_view cupID, int bonusScore);
 
-// Adds a race's XP to the save and writes it, at the moment the race is scored: a game quit before the menu has
-// settled the race keeps it. The level is raised later, by whoever settles the race.
-void BankRaceXP(std::string_view cupID, int bonusScore);
+// What reaching a level paid, for its popup to show.
+struct LevelReward {
+    // From 0.
+    int level = 0;
+    int coins = 0;
+};
 
 // By one, however much XP is left over. It does not save.
 void RaiseLevel(PlayerLevelData& level);
+
+// Raises the level by one and pays in the same step what it brings: its coins, which the statistics count, and a free
+// card pack. It does not save: the caller writes the level and its reward together.
+LevelReward GrantNextLevel(PlayerLevelData& level);
 
 // To the analytics, once a race's XP has been added.
 void ReportExperience(const PlayerLevelData& level);

@@ -39,7 +39,7 @@ void TimeManager::Describe(Schema<TimeManager>& schema) {
     schema.Required("openForCoinsContainer", &T::openForCoinsContainer).Required("coinImg", &T::coinImg);
     schema.Required("priceText", &T::priceText).Field("price", &T::price);
     schema.Required("adsIcon", &T::adsIcon).Required("coinsAdObject", &T::coinsAdObject);
-    schema.Method("SetUnlockCardPackTime", &T::SetUnlockCardPackTime);
+    schema.Method("SetUnlockCardPackTime", &T::SetUnlockCardPackTime).Method("ShowGivenPack", &T::ShowGivenPack);
 }
 
 void TimeManager::OnFocus(bool hasFocus) {
@@ -56,6 +56,10 @@ void TimeManager::LoadTimers() {
 void TimeManager::SetUnlockCardPackTime() {
     Timers().AddPack(DateTime::UtcNow());
     ServerManager::SaveGame();
+    ShowGivenPack();
+}
+
+void TimeManager::ShowGivenPack() {
     NotificationSystem::Instance().SetLocalNotification("Card Pack ready!", "Come unlock your card pack",
                                                         kReminderDelay, "ico_viriruzoz", ENotificationType::CardPack);
     Resume(0);

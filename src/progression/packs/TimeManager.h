@@ -20,6 +20,8 @@ public:
     void LoadTimers();
     // Gives the player a pack to wait for.
     void SetUnlockCardPackTime();
+    // Shows a pack that has been given already, as a level's is, and reminds the player of it later.
+    void ShowGivenPack();
     bool CanUnlockFree() const;
     // The first pack has been opened: the others move up.
     void ClaimCardPack();

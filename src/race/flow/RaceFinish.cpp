@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
-#include "modes/arcade/ArcadeMode_Manager.h"
 #include "modes/ghost/GhostKart.h"
 #include "modes/ghost/GhostRecorder.h"
 #include "modes/ghost/GhostReplay.h"
@@ -92,9 +91,6 @@ void RaceManager::ShowFinalStats() {
     TrackData* ticket = TrackData::Find();
     if (!ticket) return;
     if (stats.raceMode == ERaceMode::TimeTrial) KeepTimeTrialRecord();
-    if (ticket->cupID == kArcadeCupID && stats.place <= kPodiumPlaces) {
-        ArcadeMode_Manager::Score(stats.bonusScore, ticket->trackIndex);
-    }
 
     auto& view = raceResultsView->RequireComponent<RaceResultsView>();
     view.SetGlobalResults(results);

@@ -1,11 +1,9 @@
 #include "race/flow/RaceStats.h"
 
-#include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
-#include "app/wallet/EconomyManager.h"
 #include "framework/events/EventManager.h"
 #include "modes/hud/RaceHUDPanel.h"
-#include "progression/hub/Levels.h"
+#include "modes/results/RaceSettlement.h"
 #include "progression/missions/MissionManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/Scoring.h"
@@ -113,10 +111,10 @@ void RaceStats::CalculateGoldBarrels() {
     Statistic(StatisticSlot::SpeedStripsUsed) /= kEventsPerSpeedStrip;
 
     bonusScore = BonusScoreOf(*this);
+    // The step is written with the rest of the race, below.
     if (int& step = DataManager::LocalData().FTUE_Progress; step == kTutorialRaceDone) {
         bonusScore = kFirstRaceBonus;
         step = kFirstRaceDone;
-        ServerManager::SaveGame();
     }
 
     const RaceManager& race = *RaceManager::Current();
@@ -128,8 +126,7 @@ void RaceStats::CalculateGoldBarrels() {
     }
     MissionManager::IncrementMission(MissionType::Races_Played);
 
-    if (FindObject(kPayingObject)) EconomyManager::AddCurrency(CurrencyType::Coins, coins, "Race Coins");
-    if (const TrackData* ticket = TrackData::Find()) BankRaceXP(ticket->cupID, bonusScore);
+    SettleFinishedRace(*this, TrackData::Find(), FindObject(kPayingObject) != nullptr);
     PrintStats();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "race/flow/RaceMode.h"
+#include "race/flow/SettledRace.h"
 
 namespace ZurazUdez {
 
@@ -37,7 +38,7 @@ public:
 
     bool Won() const { return place == 1; }
     void SetMetersDriven() { Statistic(StatisticSlot::MetersDriven) = totalMeters; }
-    // Scores the race, counts it for the missions and pays its coins. `place` must be set.
+    // Scores the race, counts it for the missions and pays all that it has earned. `place` must be set.
     void CalculateGoldBarrels();
     void PrintStats() const;
 
@@ -63,6 +64,8 @@ public:
     Statistics globalStatistics{};
     // It has been scored, and counts nothing more.
     bool finished = false;
+    // What the finish paid for it.
+    SettledRace settled;
 
 private:
     template <class Action>

@@ -97,7 +97,17 @@ void KartCollisions::OnItemEnter(Collider& item) {
     if (IsNamed(item, "Barrel")) item.RequireComponent<Barrel>().GetBrokenBy(*kart);
     if (!kart->IsPlayer()) return;
     if (IsNamed(item, "Clock")) item.RequireComponent<Clock>().GetPickedUp();
-    if (IsNamed(item, "Flags")) EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
+    if (IsNamed(item, "Flags")) PassFlagGate(item.Object());
+}
+
+void KartCollisions::PassFlagGate(const SceneObject& gate) {
+    const Ref<KartTrackProgress> progress = kart->TrackProgress();
+    const int lap = progress ? progress->CurrentLap() : 0;
+    const auto [counted, isFirst] = flagGateLaps.try_emplace(&gate, lap);
+    // A lap lost by driving back over the line does not open the gate again.
+    if (!isFirst && lap <= counted->second) return;
+    counted->second = lap;
+    EventManager::TriggerEvent(EZurazUdezEvent::PlayerPassedThroughFlag, 1);
 }
 
 void KartCollisions::OnRampEnter(Collider& ramp) {

@@ -47,6 +47,8 @@ private:
     void SetInWater(bool isInWater);
     void TakeBumpDamage();
     void PlaySparksAt(const ContactPoint& contact);
+    // Once a lap for each gate: turning back through one counts nothing.
+    void PassFlagGate(const SceneObject& gate);
 
     Ref<ParticleSystem> collisionSparks;
     std::shared_ptr<AudioClip> wallSFX, waterLoop, kartsSFX, rampSFX, rampLandSFX;
@@ -54,6 +56,8 @@ private:
     Ref<BaseKart> kart;
     EJumpType rampJump = EJumpType::None;
     Vec3 collisionEnterPos;
+    // The last lap on which each gate was counted. The gates outlive the kart, whose race they belong to.
+    std::unordered_map<const SceneObject*, int> flagGateLaps;
 };
 
 }  // namespace ZurazUdez

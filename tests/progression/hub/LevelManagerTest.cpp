@@ -17,13 +17,12 @@ protected:
     }
 
     void Earn(int bonusScore) {
-        BankRaceXP("CupA", bonusScore);
-        Hub().RaceForXP();
+        Hub().ShowSettledRace(FinishRace("CupA", 0, 0, bonusScore).raceStats->settled);
         RunFrames(2);
     }
 };
 
-TEST_F(PlayerHub, ARaceRaisesOneLevelAtMostAndEachLevelPays) {
+TEST_F(PlayerHub, ARaceRaisesOneLevelAtMostAndEachLevelPaysAsItIsReachedNotOnItsPopup) {
     OpenMenu();
     CloseAccountPopup();
     Earn(-40);
@@ -31,19 +30,24 @@ TEST_F(PlayerHub, ARaceRaisesOneLevelAtMostAndEachLevelPays) {
     EXPECT_FLOAT_EQ(Hub().levelBar->FillAmount(), 0.4f);
     EXPECT_FALSE(Hub().levelUpPopup->IsActive());
 
+    const int coins = Save().coins;
     Earn(310);
     EXPECT_THAT(Hub().GetPlayerXP(), ElementsAre(350, 200, 100));
     ASSERT_TRUE(Hub().levelUpPopup->IsActive());
-    const int coins = Save().coins;
+    EXPECT_EQ(SaveOnDisk().coins, coins + 100);
+    EXPECT_EQ(SaveOnDisk().cardPackTimers->PackCount(), 1);
     Hub().GetNextTier();
     EXPECT_EQ(Save().coins, coins + 100);
     EXPECT_FALSE(Hub().levelUpPopup->IsActive());
 
     Earn(0);
     EXPECT_THAT(Hub().GetPlayerXP(), ElementsAre(350, 400, 200));
-    Hub().GetNextTier();
-    EXPECT_THAT(Save().coins - coins - 100, testing::AllOf(testing::Ge(50), testing::Le(99)));
+    EXPECT_THAT(SaveOnDisk().coins - coins - 100, testing::AllOf(testing::Ge(50), testing::Le(99)));
     EXPECT_EQ(SaveOnDisk().levelData->playerLevel, 2);
+    EXPECT_EQ(SaveOnDisk().cardPackTimers->PackCount(), 2);
+    const int paid = Save().coins;
+    Hub().GetNextTier();
+    EXPECT_EQ(Save().coins, paid);
     EXPECT_EQ(Save().playerStatistics->totalCoins, Save().coins);
 }
 
@@ -68,8 +72,7 @@ TEST_F(PlayerHub, TheRouteDecidesOnXPAndTheCoinOffer) {
         SCOPED_TRACE(route);
         const int before = Hub().PlayerData()->playerXP;
         Hub().coinAdPopup->SetActive(false);
-        FinishRace(route, 0, 0, 7);
-        Hub().RaceForXP();
+        Hub().ShowSettledRace(FinishRace(route, 0, 0, 7).raceStats->settled);
         EXPECT_EQ(Hub().PlayerData()->playerXP - before, xp);
         EXPECT_EQ(Hub().coinAdPopup->IsActive(), isOffered);
     }

@@ -87,6 +87,26 @@ TEST_F(PickupsTest, AGateAnswersOnlyToThePlayerAndTurnsRedAgain) {
     EXPECT_FALSE(gate.IsPassed());
 }
 
+TEST_F(PickupsTest, AGateCountsOnceALapHoweverOftenItIsDrivenThrough) {
+    StartAtRest(ERaceMode::PassTheFlags);
+    const auto gates = FindComponents<Flags>();
+    ASSERT_GE(gates.size(), 2u);
+    // Out of the gate again each time, so that the next touch is a new pass.
+    const auto pass = [&](const Flags& gate) {
+        Touch(Player(), gate);
+        RunFrames(2);
+    };
+    for (int i = 0; i < 3; ++i) pass(*gates[0]);
+    EXPECT_EQ(Stats().flagsCount, 1);
+    pass(*gates[1]);
+    EXPECT_EQ(Stats().flagsCount, 2);
+    Carry(Player(), 1);
+    pass(*gates[0]);
+    pass(*gates[0]);
+    EXPECT_EQ(Stats().flagsCount, 3);
+    EXPECT_EQ(Stats().globalStatistics[static_cast<size_t>(StatisticSlot::PassedFlags)], 3);
+}
+
 TEST_F(PickupsTest, APadLightsUpUnderAKartAndFadesBack) {
     StartAtRest();
     const SpeedBooster& pad = *FindComponent<SpeedBooster>();
