@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kMaxCoins = 999;
 constexpr int kFirstRaceBonus = 100;
-// A kart reports one speed strip about this many times while it crosses it.
-constexpr int kEventsPerSpeedStrip = 5;
 // The scene object without which no coins are paid.
 constexpr std::string_view kPayingObject = "GameSparks";
 
@@ -110,7 +108,6 @@ void RaceStats::CalculateGoldBarrels() {
     // The kart drives on, but what it meets from here would be shown and never paid.
     UnSubscribeEventListeners();
     Statistic(StatisticSlot::FinishedRaces) = 1;
-    Statistic(StatisticSlot::SpeedStripsUsed) /= kEventsPerSpeedStrip;
 
     bonusScore = BonusScoreOf(*this);
     if (int& step = DataManager::LocalData().FTUE_Progress; step == kTutorialRaceDone) {

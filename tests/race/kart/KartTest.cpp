@@ -1,4 +1,5 @@
 // A kart without models on a flat plain, heading along +z.
+#include "app/save/DataManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -153,6 +154,16 @@ TEST_F(KartTest, SlowGroundAndBoostsFadeEachOtherOutAndTheLongerBoostHolds) {
     kart->SpeedBoost()->Apply();
     EXPECT_NEAR(Watch(3).fastest, kTopSpeed * 1.25f, 0.2f);
     EXPECT_NEAR(kart->Speed(), kTopSpeed * 1.25f, 0.2f);
+}
+
+TEST_F(KartTest, EachStripThatItCrossesCountsOnceForTheRecordAndTheMissions) {
+    const int& strips = CountOf(EZurazUdezEvent::PlayerActivateSpeedStrip);
+    GetUpToSpeed();
+    for (const float distance : {10, 70, 140}) LayZone(distance, "tag: Booster");
+    RunSeconds(4);
+    EXPECT_EQ(strips, 3);
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("SpeedBooster_Race"), 3);
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("SpeedBooster"), 3);
 }
 
 TEST_F(KartTest, AWallMetHeadOnKnocksItBack) {
