@@ -251,7 +251,7 @@ TEST_F(Rewards, ABackendsBadAnswersLeaveTheListingAndSkipTheNews) {
     EXPECT_FALSE(Driver::FindByPath("News 4/Sheet/Buy").IsActive());
     EXPECT_EQ(Driver::FindByPath("News 3/Category/Label").RequireComponent<Text>().GetText(), "")
         << "a category that came later has no text yet";
-    const SceneObject& wholePrice = Driver::FindByPath("News 5/Whole Price");
+    const SceneObject& wholePrice = Driver::FindByPath("News 5/Sheet/BuyCoinPack_A/Face/Whole Price");
     EXPECT_TRUE(wholePrice.IsActive()) << "with no discount, the price it was is the price it is";
     EXPECT_EQ(wholePrice.RequireComponent<Text>().GetText(), "5");
     Play("home\npress AddCoins\nuntil control BuyCoinPack_A");
