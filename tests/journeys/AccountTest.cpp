@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
 #include "server/backend/Backend.h"
@@ -37,9 +38,11 @@ protected:
     }
 
     // Each device is a data folder. An empty address means offline.
-    void Launch(const std::string& device, const std::string& url, bool asVeteran = false) {
+    void Launch(const std::string& device, const std::string& url, bool asVeteran = false,
+                const std::string& language = "EN") {
         Quit();
         DriverOptions options;
+        options.language = language;
         options.game.dataFolder = folder.Path() / device;
         options.game.backendUrl = url;
         options.game.offline = url.empty();
@@ -129,6 +132,16 @@ TEST_F(Account, ANewPlayerPassesTheGateOnceAndKeepsOneAccount) {
     EXPECT_EQ(Prefs().GetInt("Online"), 1);
 }
 
+TEST_F(Account, APortuguesePhoneShowsThePortugueseLogoAndEveryOtherTheFirst) {
+    for (const auto& [language, logo] :
+         {std::pair{"PT", "Art/Logo PT"}, {"ES", "Art/Logo"}, {"EN", "Art/Logo"}, {"FR", "Art/Logo"}}) {
+        Launch(language, "", false, language);
+        driver->Until([this] { return driver->CanReach("ConfirmAge"); }, "the age gate");
+        EXPECT_EQ(Driver::FindByPath("Title/Logo").RequireComponent<Image>().GetSprite(), Resources::Load<Sprite>(logo))
+            << language;
+    }
+}
+
 TEST_F(Account, ANewPlayerOfflineIsRegisteredLater) {
     Launch("phone", "");
     Press({"Digit1", "Digit3", "ConfirmAge", "AcceptTerms"});
@@ -206,6 +219,7 @@ TEST_F(Account, ANameIsCheckedAndCanBeChangedOnce) {
     for (const auto& [name, problem] : {std::pair{"ñu", "3 to 15"},
                                         {"abcdefghijklmnop", "3 to 15"},
                                         {"a b c", "spaces"},
+                                        {"no\u00A0break", "spaces"},
                                         {"xMIERDAx", "allowed"},
                                         {"SPEEDY", "taken"}}) {
         offer(name);

@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Queries.h"
+#include "engine/ui/Text.h"
 #include "support/Journey.h"
 #include "support/StubServer.h"
 
@@ -235,7 +236,8 @@ TEST_F(Rewards, ABackendsBadAnswersLeaveTheListingAndSkipTheNews) {
             answer["data"] = {{{"id", 1}, {"image", "file:///etc/hostname"}},
                               {{"id", 2}, {"image", pictures.Url() + "huge"}},
                               {{"id", 3}, {"image", pictures.Url()}, {"category_id", 99}, {"title", "<br>"}},
-                              {{"id", 4}, {"image", pictures.Url()}, {"category_id", 3}, {"item_id", "Unlisted"}}};
+                              {{"id", 4}, {"image", pictures.Url()}, {"category_id", 3}, {"item_id", "Unlisted"}},
+                              {{"id", 5}, {"image", pictures.Url()}, {"category_id", 3}, {"item_id", "CoinPack_A"}}};
         }
         return StubServer::Answer(200, answer.dump());
     });
@@ -245,8 +247,13 @@ TEST_F(Rewards, ABackendsBadAnswersLeaveTheListingAndSkipTheNews) {
     driver->UntilScene("Main Menu");
     const std::string listing = Save().gsStoreListing;
     driver->Until([] { return Prefs().HasKey("News"); }, "the news");
-    EXPECT_EQ(Prefs().GetString("News"), "3|4|");
+    EXPECT_EQ(Prefs().GetString("News"), "3|4|5|");
     EXPECT_FALSE(Driver::FindByPath("News 4/Sheet/Buy").IsActive());
+    EXPECT_EQ(Driver::FindByPath("News 3/Category/Label").RequireComponent<Text>().GetText(), "")
+        << "a category that came later has no text yet";
+    const SceneObject& wholePrice = Driver::FindByPath("News 5/Sheet/BuyCoinPack_A/Face/Whole Price");
+    EXPECT_TRUE(wholePrice.IsActive()) << "with no discount, the price it was is the price it is";
+    EXPECT_EQ(wholePrice.RequireComponent<Text>().GetText(), "5");
     Play("home\npress AddCoins\nuntil control BuyCoinPack_A");
     EXPECT_EQ(Save().gsStoreListing, listing);
 }

@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "app/backend/BackendAnswer.h"
+#include "engine/core/NameRules.h"
 #include "engine/core/Strings.h"
 
 namespace ZurazUdez {
 
 std::optional<std::string_view> UserNameProblem(std::string_view entry) {
-    constexpr int kShortest = 3, kLongest = 15;
-    const auto beginsALetter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    const auto letters = std::ranges::count_if(entry, beginsALetter);
-    if (letters < kShortest || letters > kLongest) return "USERNAME_ERROR_CHARACTERLIMIT";
-    if (Engine::Contains(entry, " ")) return "USERNAME_ERROR_SPACES";
-    return std::nullopt;
+    const std::optional<Engine::NameFault> fault = Engine::FaultOfName(entry);
+    if (!fault) return std::nullopt;
+    // A blank of another script, or a character of no width, looks like a space or like nothing to the player.
+    return *fault == Engine::NameFault::Length ? "USERNAME_ERROR_CHARACTERLIMIT" : "USERNAME_ERROR_SPACES";
 }
 
 std::optional<std::string> FindListedWord(std::string_view name, const Engine::Json& words) {

@@ -44,10 +44,12 @@ struct CardCreator::Theme {
 };
 
 void CardCreator::CreateInitialCards() {
-    for (int shown = 1; shown <= kCardsPerStep; ++shown) {
-        AddCard(MiniCharacters::Tulso);
-        generatedCards.back().quantity = shown;
-    }
+    const TeamPart starter = MiniCharacters::Tulso;
+    Card* card = FindCard(*inventory, starter);
+    if (!card) card = &CardsOfKind(*inventory, starter.Kind()).emplace_back(MakeCard(starter, 0));
+    // One grant, though the reveal counts the five cards up one by one from nothing.
+    previousCardNumber.push_back(std::exchange(card->quantity, card->quantity + kCardsPerStep));
+    for (int shown = 1; shown <= kCardsPerStep; ++shown) generatedCards.push_back(MakeCard(starter, shown));
     SendCardsToAnalytics();
 }
 

@@ -33,8 +33,9 @@ void NewsComponent::SetNewsTemplate(ENewsCategoryID id) {
     const Color color = categoryColors.at(static_cast<size_t>(newsCategory));
     newsContainer->SetColor(color);
     for (Image* banner : banners) banner->SetColor(color);
-    category->SetText(
-        Localization::GetLocalizedString("NEWS_" + ToUpper(EnumName(look ? id : ENewsCategoryID::General)), "NEWS"));
+    // A category that came after this version has no text here, and its label stays empty until one is written.
+    const std::string label = LabelKeyOf(id);
+    category->SetText(Localization::HasKey(label, "NEWS") ? Localization::GetLocalizedString(label, "NEWS") : "");
     customizationTemplate->SetActive(newsCategory == ENewsCategory::Customization);
     storeTemplate->SetActive(false);
 }
@@ -51,7 +52,6 @@ void NewsComponent::SetTransactionDetails(const ServerItemData& item, int discou
     storeTemplate->SetActive(true);
     priceText->SetNumber(item.price);
     originalPriceText->SetNumber(WholePrice(item.price, discount));
-    originalPriceText->Object().SetActive(discount > 0);
 }
 
 void NewsComponent::GoToEditor() {

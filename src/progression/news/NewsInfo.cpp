@@ -1,6 +1,8 @@
 #include "progression/news/NewsInfo.h"
 
 #include "app/backend/BackendAnswer.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Strings.h"
 
 namespace ZurazUdez {
 
@@ -45,6 +47,12 @@ std::optional<ENewsCategory> LookOf(ENewsCategoryID category) {
         case General: return ENewsCategory::General;
     }
     return std::nullopt;
+}
+
+std::string LabelKeyOf(ENewsCategoryID category) {
+    const std::string name =
+        LookOf(category) ? Engine::ToUpper(Engine::EnumName(category)) : std::to_string(static_cast<int>(category));
+    return "NEWS_" + name;
 }
 
 }  // namespace ZurazUdez

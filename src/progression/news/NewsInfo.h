@@ -44,5 +44,7 @@ struct NewsInfo {
 std::optional<std::vector<NewsInfo>> ReadNewsResponse(const Engine::Json& answer);
 // Nothing for a category that this game does not know.
 std::optional<ENewsCategory> LookOf(ENewsCategoryID category);
+// "NEWS_COINS" for the coins, and "NEWS_" with the number for a category that this game does not know.
+std::string LabelKeyOf(ENewsCategoryID category);
 
 }  // namespace ZurazUdez

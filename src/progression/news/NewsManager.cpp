@@ -6,6 +6,7 @@
 #include "app/save/DataManager.h"
 #include "engine/storage/Prefs.h"
 #include "framework/localization/Localization.h"
+#include "progression/news/NewsShowing.h"
 #include "race/data/TeamComponentData.h"
 #include "race/flow/TutorialSteps.h"
 #include "services/http/Http.h"
@@ -58,15 +59,19 @@ void NewsManager::Describe(Schema<NewsManager>& schema) {
 }
 
 void NewsManager::OnCreate() {
-    StartRoutine(GetTodayNews(), kFetch);
+    fetch = StartRoutine(GetTodayNews(), kFetch);
     StartRoutine(GetStoreItemsFromServer());
 }
 
 void NewsManager::ShowNews() {
-    if (currentLang == ChosenLanguage()) return root->SetActive(true);
+    if (currentLang == ChosenLanguage()) {
+        // Asked for while they are still on their way, they stay up when they come.
+        overrideShow = overrideShow || fetch.IsRunning();
+        return root->SetActive(true);
+    }
     overrideShow = true;
     StopRoutine(kFetch);
-    StartRoutine(GetTodayNews(), kFetch);
+    fetch = StartRoutine(GetTodayNews(), kFetch);
 }
 
 Routine NewsManager::GetStoreItemsFromServer() {
@@ -126,9 +131,11 @@ void NewsManager::AddCard(const NewsInfo& news, std::shared_ptr<const Texture> p
 }
 
 void NewsManager::ShowIfNew(const std::string& ids) {
-    const bool wasAskedFor = std::exchange(overrideShow, false);
-    if (!wasAskedFor && DataManager::LocalData().FTUE_Progress < kTutorialDone) return;
-    if (wasAskedFor || (!ids.empty() && Prefs().GetString(kShownKey) != ids)) root->SetActive(true);
+    const bool isTutorialDone = DataManager::LocalData().FTUE_Progress >= kTutorialDone;
+    const std::optional<bool> shows =
+        ShowsNews(ids, Prefs().GetString(kShownKey), isTutorialDone, std::exchange(overrideShow, false));
+    if (!shows) return;
+    root->SetActive(*shows);
     Prefs().SetString(kShownKey, ids);
 }
 

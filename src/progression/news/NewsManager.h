@@ -34,6 +34,7 @@ private:
     std::string currentLang;
     // The player has asked for the news that are being fetched.
     bool overrideShow = false;
+    RoutineHandle fetch;
 };
 
 }  // namespace ZurazUdez

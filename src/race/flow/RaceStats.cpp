@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kMaxCoins = 999;
 constexpr int kFirstRaceBonus = 100;
-// A kart reports one speed strip about this many times while it crosses it.
-constexpr int kEventsPerSpeedStrip = 5;
 // The scene object without which no coins are paid.
 constexpr std::string_view kPayingObject = "GameSparks";
 
@@ -108,7 +106,6 @@ void RaceStats::CalculateGoldBarrels() {
     // The kart drives on, but what it meets from here would be shown and never paid.
     UnSubscribeEventListeners();
     Statistic(StatisticSlot::FinishedRaces) = 1;
-    Statistic(StatisticSlot::SpeedStripsUsed) /= kEventsPerSpeedStrip;
 
     bonusScore = BonusScoreOf(*this);
     // The step is written with the rest of the race, below.

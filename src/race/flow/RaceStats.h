@@ -82,6 +82,7 @@ private:
     void OnShortJump();
     void OnLongJump();
     void OnBarrel() { ++Statistic(StatisticSlot::BarrelsBroked); }
+    // The boost raises it once for each crossing, as it steps the strip missions.
     void OnSpeedStrip() { ++Statistic(StatisticSlot::SpeedStripsUsed); }
 
     // Nothing while the HUD is hidden.

@@ -101,13 +101,25 @@ TEST_F(CardDraws, ALevelCardMostlyCompletesTheLastItemThatIsOneShort) {
     EXPECT_EQ(drawn[218], 0);
 }
 
-TEST_F(CardDraws, TheFirstPackCountsToFiveWhateverWasHeld) {
-    inventory->CharacterCards = {MakeCard(MiniCharacters::Tulso, 3)};
-    creator.CreateInitialCards();
-    EXPECT_EQ(CardsHeld(*inventory, MiniCharacters::Tulso), 8);
-    std::vector<int> shown;
-    for (const Card& card : creator.generatedCards) shown.push_back(card.quantity);
-    EXPECT_THAT(shown, ElementsAre(1, 2, 3, 4, 5));
+TEST_F(CardDraws, TheFirstPackIsOneGrantOfFiveThatCountsToFiveWhateverWasHeld) {
+    for (const int held : {0, 3}) {
+        SCOPED_TRACE(held);
+        inventory->CharacterCards = {MakeCard(MiniCharacters::Pimbo, 2)};
+        if (held > 0) inventory->CharacterCards.push_back(MakeCard(MiniCharacters::Tulso, held));
+        creator.generatedCards.clear();
+        creator.previousCardNumber.clear();
+        creator.CreateInitialCards();
+
+        EXPECT_EQ(CardsHeld(*inventory, MiniCharacters::Tulso), held + 5);
+        EXPECT_EQ(inventory->CharacterCards.size(), 2);
+        EXPECT_THAT(creator.previousCardNumber, ElementsAre(held));
+        std::vector<int> shown;
+        for (const Card& card : creator.generatedCards) {
+            EXPECT_EQ(card.id, "card-108");
+            shown.push_back(card.quantity);
+        }
+        EXPECT_THAT(shown, ElementsAre(1, 2, 3, 4, 5));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "race/camera/RaceCamera.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "race/camera/RadialBlur.h"
 #include "support/EngineTest.h"
 
@@ -9,16 +10,24 @@ namespace {
 
 using RaceCameraTest = EngineTest;
 
-TEST_F(RaceCameraTest, ABoostWidensTheViewAndBlursItBeyondATenth) {
+TEST_F(RaceCameraTest, ABoostWidensTheViewBringsWindAndBlursItBeyondATenth) {
+    struct Case {
+        float boost;
+        bool blurs;
+        float fieldOfView, windPerSecond;
+    };
     Instantiate(Resources::Template("Race Camera"));
     RaceCamera& camera = *RaceCamera::Instance();
-    float lastFieldOfView = 0;
-    for (const auto& [boost, blurs] : {std::pair(0.f, false), {0.1f, false}, {1.f, true}}) {
+    const ParticleSystem& wind = camera.Object().FindChild("Wind")->RequireComponent<ParticleSystem>();
+    // A drift's boost moves the camera half as far as a full one.
+    for (const auto [boost, blurs, fieldOfView, windPerSecond] :
+         {Case{0, false, 60, 0}, {0.1f, false, 63, 50}, {0.5f, true, 75, 250}, {1, true, 90, 500}}) {
+        SCOPED_TRACE(boost);
         camera.speedBoost = boost;
         RunFrames(2);
         EXPECT_EQ(camera.RequireComponent<RadialBlur>().IsEnabled(), blurs);
-        EXPECT_GT(Camera::Main()->fieldOfView, lastFieldOfView);
-        lastFieldOfView = Camera::Main()->fieldOfView;
+        EXPECT_NEAR(Camera::Main()->fieldOfView, fieldOfView, 0.01f);
+        EXPECT_EQ(wind.rate, windPerSecond);
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(RaceFlowTest, AWinIsRankedOnTheLineAndPaidOnce) {
     EXPECT_EQ(DataManager::LocalData().coins, wallet + 7);
     EXPECT_EQ(Race().results.size(), 6u);
     EXPECT_THAT(Stats().globalStatistics,
-                testing::ElementsAre(1, 1, 0, Stats().totalMeters, 0, 7, 0, 0, 1, 1, 0, 0, 0, 2, 0));
+                testing::ElementsAre(1, 1, 0, Stats().totalMeters, 0, 7, 0, 0, 1, 1, 0, 0, 0, 11, 0));
 }
 
 TEST_F(RaceFlowTest, ALappedOutPlayerComesLastWithTheSlowestTime) {

@@ -178,6 +178,16 @@ TEST_F(KartTest, SlowGroundAndBoostsFadeEachOtherOutAndTheLongerBoostHolds) {
     EXPECT_NEAR(kart->Speed(), kTopSpeed * 1.25f, 0.2f);
 }
 
+TEST_F(KartTest, EachStripThatItCrossesCountsOnceForTheRecordAndTheMissions) {
+    const int& strips = CountOf(EZurazUdezEvent::PlayerActivateSpeedStrip);
+    GetUpToSpeed();
+    for (const float distance : {10, 70, 140}) LayZone(distance, "tag: Booster");
+    RunSeconds(4);
+    EXPECT_EQ(strips, 3);
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("SpeedBooster_Race"), 3);
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("SpeedBooster"), 3);
+}
+
 TEST_F(KartTest, AWallMetHeadOnKnocksItBack) {
     GetUpToSpeed();
     LayWall(10, 20);
