@@ -123,8 +123,9 @@ TEST_F(BuildersTest, TheGreatTreesGarlandWindsUpRoundItToTheStarAndLeavesSparkle
         EXPECT_GT(place.y, lastHeight) << step;
         EXPECT_LT(reach, lastReach) << step;
         EXPECT_GT(reach, 3) << "it stays outside the branches";
-        turned += ToDegrees(std::acos(
-            glm::dot(glm::normalize(Vec2(lastPlace.x, lastPlace.z)), glm::normalize(Vec2(place.x, place.z)))));
+        const float cosine =
+            glm::dot(glm::normalize(Vec2(lastPlace.x, lastPlace.z)), glm::normalize(Vec2(place.x, place.z)));
+        turned += ToDegrees(std::acos(std::clamp(cosine, -1.f, 1.f)));
         std::tie(lastHeight, lastReach, lastPlace) = std::tuple(place.y, reach, place);
     }
     EXPECT_GT(lastHeight, 34);
