@@ -7,6 +7,7 @@
 #include "collection/avatar/AvatarSkin.h"
 #include "collection/team/TeamOffer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/controls/InputField.h"
 #include "framework/events/EventManager.h"
 #include "modes/ghost/GhostRecord.h"
 #include "progression/hub/LevelManager.h"
@@ -143,6 +144,25 @@ TEST_F(Garage, TheAvatarIsSavedOnlyInWhatThePlayerOwns) {
     EXPECT_EQ(Inventory().bodyType, 1);
     EXPECT_EQ(Save().coins, 48'350 - 400);
     EXPECT_EQ(Save().missionProgress.GetOr("Customize_Avatar"), 2) << "leaving counts as well";
+}
+
+TEST_F(Garage, TheNameOnTheAvatarCanBeTypedOnlyWhileItsPencilIsOn) {
+    Press({"OpenAvatar"});
+    const InputField& name = Driver::FindByPath("Name Plate").RequireComponent<InputField>();
+    EXPECT_FALSE(driver->CanReach("Name Plate"));
+    Press({"EditName"});
+    EXPECT_TRUE(name.IsEditing());
+    Play(*driver, "type Zed");
+    EXPECT_TRUE(driver->CanReach("SaveChanges"));
+
+    Press({"EditName"});
+    EXPECT_FALSE(driver->CanReach("Name Plate"));
+    EXPECT_FALSE(driver->CanReach("SaveChanges"));
+
+    Press({"EditName"});
+    driver->PressKey(Key::Return);
+    EXPECT_FALSE(driver->CanReach("Name Plate")) << "Return ends the editing as the pencil does";
+    EXPECT_NE(Save().displayName, "Zed") << "this screen keeps no typed name";
 }
 
 TEST_F(Garage, AStickerThatWasOnlyTriedOnIsNotSavedWithTheOthers) {

@@ -14,9 +14,16 @@ void EventsView::Describe(Schema<EventsView>& schema) {
 }
 
 void EventsView::LoadEventsView() {
+    Object().SetActive(true);
     returnButton->SetActive(true);
     BackStack::Push(this, &EventsView::UnloadEvents);
     MenuManager::Instance()->ShowScreenOnTop(Object(), true);
+}
+
+// The back key runs this alone, without the back button's sweep of the menu's views, so the screen closes itself.
+void EventsView::UnloadEvents() {
+    returnButton->SetActive(false);
+    Object().SetActive(false);
 }
 
 }  // namespace ZurazUdez

@@ -1,4 +1,4 @@
-// Opens the screen of the weekly events in the menu's stack.
+// Opens the screen of the weekly events in the menu's stack, with the menu's way back shown while it is open.
 #pragma once
 
 #include "engine/Vocabulary.h"
@@ -11,7 +11,7 @@ public:
     static void Describe(Schema<EventsView>& schema);
 
     void LoadEventsView();
-    void UnloadEvents() { returnButton->SetActive(false); }
+    void UnloadEvents();
 
 private:
     Ref<SceneObject> returnButton;

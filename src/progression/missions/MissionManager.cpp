@@ -3,7 +3,6 @@
 #include "app/ads/AdsManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/menu/BackStack.h"
-#include "app/menu/MenuManager.h"
 #include "app/save/DataManager.h"
 #include "app/timers/TimersManager.h"
 #include "engine/math/Random.h"
@@ -127,7 +126,6 @@ void MissionManager::ShowMissionsView(bool state) {
     for (MissionObject* tile : activeMissionObjects) tile->UpdateStatus();
     BackStack::Push(this, &MissionManager::Close);
     BackStack::ShowBackButton(true);
-    MenuManager::Instance()->ShowScreenOnTop(Object(), true);
 }
 
 void MissionManager::CheckForCompletedMissions() {

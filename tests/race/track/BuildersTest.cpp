@@ -109,6 +109,36 @@ TEST_F(BuildersTest, AnEmitterKeepsAnEvenPaceAlongItsPath) {
     EXPECT_THAT(emitter.Forward(), IsAt(kForward));
 }
 
+TEST_F(BuildersTest, TheGreatTreesGarlandWindsUpRoundItToTheStarAndLeavesSparklesBehind) {
+    const SceneObject& tree = Instantiate(Resources::Template("Christmas/Great Tree"));
+    ASSERT_TRUE(tree.FindChild("Garland"));
+    const SceneObject& garland = *tree.FindChild("Garland");
+    RunFrames(1);
+    Vec3 lastPlace = garland.Pose().Position();
+    float lastHeight = lastPlace.y, lastReach = 99, turned = 0;
+    for (int step = 0; step < 11; ++step) {
+        RunSeconds(0.5f);
+        const Vec3 place = garland.Pose().Position();
+        const float reach = glm::length(Vec2(place.x, place.z));
+        EXPECT_GT(place.y, lastHeight) << step;
+        EXPECT_LT(reach, lastReach) << step;
+        EXPECT_GT(reach, 3) << "it stays outside the branches";
+        const float cosine =
+            glm::dot(glm::normalize(Vec2(lastPlace.x, lastPlace.z)), glm::normalize(Vec2(place.x, place.z)));
+        turned += ToDegrees(std::acos(std::clamp(cosine, -1.f, 1.f)));
+        std::tie(lastHeight, lastReach, lastPlace) = std::tuple(place.y, reach, place);
+    }
+    EXPECT_GT(lastHeight, 34);
+    EXPECT_GT(turned, 900) << "nearly three turns";
+
+    int sparkles = 0;
+    garland.RequireComponent<ParticleSystem>().ForEachParticle([&](const Particle& sparkle) {
+        ++sparkles;
+        EXPECT_LT(glm::length(Vec2(sparkle.position.x, sparkle.position.z)), 26);
+    });
+    EXPECT_GT(sparkles, 100);
+}
+
 TEST_F(BuildersTest, TheSelectorShowsOneEffectAtATime) {
     MakeTemplate("{Button: ~, Text: ~}", "Choice");
     SceneObject& root = Build(R"(
