@@ -54,6 +54,14 @@ protected:
         driver->Press("Spot");
     }
 
+    // Return goes on from a hint that only explains, as a tap does, and presses nothing for the player.
+    void PressReturnOn(std::string_view hint) {
+        driver->Until([&] { return IsShown(hint) && driver->CanReach("Tap"); }, hint);
+        driver->Wait(1);
+        driver->PressKey(Key::Return);
+        driver->Wait(1);
+    }
+
     void Explains(std::string_view hint) {
         SCOPED_TRACE(hint);
         TapWords(hint);
@@ -117,8 +125,11 @@ TEST_F(MenuTutorialWords, PressNothingThatTheHintPointsAt) {
     // The sticker marked is the empty one, which leaves the kart's Save grey: that hint has no control to press.
     PointsAt("Kart_SelectSticker");
     Explains("Kart_SaveChanges");
+    PressReturnOn("Kart_TabToParticles");
+    EXPECT_TRUE(IsShown("Kart_TabToParticles"));
     PointsAt("Kart_TabToParticles");
-    Explains("Kart_TutorialParticles");
+    PressReturnOn("Kart_TutorialParticles");
+    EXPECT_FALSE(IsShown("Kart_TutorialParticles"));
     Play("expect save.FTUE_Progress 8");
 }
 

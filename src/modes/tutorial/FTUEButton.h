@@ -40,7 +40,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void OnEnable() override { revealed = false; }
+    // Each showing of the hint starts afresh.
+    void OnEnable() override { pressedControl = revealed = false; }
 
     SceneObject* FindTarget() const;
     // The button or toggle that a finger would press.
