@@ -9,6 +9,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/Preferences.h"
 #include "programs/launch/FramePacer.h"
 #include "programs/launch/GameRun.h"
 #include "services/LaunchSettings.h"
@@ -24,9 +25,31 @@ void ShowIcon(Window& window) {
     if (icon) window.SetIcon(*icon);
 }
 
+// The window's size and whether it fills the screen, kept in the data folder from one run to the next.
+constexpr std::string_view kWidth = "width", kHeight = "height", kFullscreen = "fullscreen";
+
+Window::Settings WindowSettings(const GameOptions& options, const Preferences& kept) {
+    Window::Settings settings{.title = "Zuraz Udez", .size = options.size, .fullscreen = options.fullscreen};
+    if (kept.GetInt(kFullscreen) != 0) settings.fullscreen = true;
+    if (options.sizeChosen) return settings;
+    const Vec2i keptSize{kept.GetInt(kWidth), kept.GetInt(kHeight)};
+    if (glm::all(glm::greaterThan(keptSize, Vec2i(0)))) settings.size = keptSize;
+    settings.fitDisplay = true;
+    return settings;
+}
+
+void Keep(const Window& window, Preferences& kept) {
+    const Vec2i size = window.WindowedSize();
+    kept.SetInt(kWidth, size.x);
+    kept.SetInt(kHeight, size.y);
+    kept.SetInt(kFullscreen, window.IsFullscreen());
+    kept.Save();
+}
+
 void Play(const GameOptions& options) {
     Engine::FolderLock lock(options.dataFolder);
-    Window window({.title = "Zuraz Udez", .size = options.size, .fullscreen = options.fullscreen});
+    Preferences kept(options.dataFolder / "window.json");
+    Window window(WindowSettings(options, kept));
     ShowIcon(window);
     GameRun game(options, std::move(lock));
     Services::Launch().mayOpenBrowser = true;
@@ -39,9 +62,12 @@ void Play(const GameOptions& options) {
         PumpWindowEvents(Input());
         while (frames-- > 0 && !Application::WantsToQuit()) {
             game.RunFrame(frames == 0);
-            if (Input().WasPressed(Key::F11)) window.SetFullscreen(!window.IsFullscreen());
+            if (!Input().WasPressed(Key::F11)) continue;
+            window.SetFullscreen(!window.IsFullscreen());
+            Keep(window, kept);
         }
     }
+    Keep(window, kept);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(Match, AKartDiesTwiceAndThenWatchesUntilOneIsLeft) {
     ana.SetPlayerProperties({{{kDeathTimeKey, start + 75.5}}});
     Hear(ana);
     Hear(bea);
-    EXPECT_THAT(Ranking(), ElementsAre("1", "Bea", "01:15:500", "2", "Ana", "01:15:500", "3", "Me", "00:30:00"));
+    EXPECT_THAT(Ranking(), ElementsAre("1", "Bea", "01:15:500", "2", "Ana", "01:15:500", "3", "Me", "00:30:000"));
     EXPECT_EQ(Time::Scale(), 0);
 
     Click("Continue");

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/Bitmap.h"
 
 namespace Engine {
@@ -20,6 +22,15 @@ bool IsBlindByAccident() {
     return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
+// The size of that shape that the display's usable area holds: panels and docks aside.
+Vec2i FitDisplay(Vec2i size) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    const float scale = std::min({1.f, static_cast<float>(usable.w) / static_cast<float>(size.x),
+                                  static_cast<float>(usable.h) / static_cast<float>(size.y)});
+    return glm::max(Vec2i(glm::floor(Vec2(size) * scale)), kSmallestSize);
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -32,6 +43,9 @@ struct Window::Handles {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    // The size that it has when it does not fill the screen, in the desktop's units.
+    Vec2i windowed;
+    bool fullscreen = false;
 };
 
 bool Window::Exists() {
@@ -60,14 +74,15 @@ Window::Window(const Settings& settings) : handles(std::make_unique<Handles>()) 
     // Frames are drawn in a texture and only copied to the window.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    handles->windowed = settings.fitDisplay ? FitDisplay(settings.size) : settings.size;
     handles->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.size.x, settings.size.y, flags);
+                                       handles->windowed.x, handles->windowed.y, flags);
     if (handles->window) handles->context = SDL_GL_CreateContext(handles->window);
     if (!handles->context) Fail("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(handles->window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    SetFullscreen(settings.fullscreen);
 }
 
 Window::~Window() = default;
@@ -79,7 +94,7 @@ Vec2i Window::Size() const {
 }
 
 bool Window::IsFullscreen() const {
-    return SDL_GetWindowFlags(handles->window) & SDL_WINDOW_FULLSCREEN;
+    return handles->fullscreen;
 }
 
 void Window::SetIcon(const Bitmap& picture) {
@@ -92,8 +107,32 @@ void Window::SetIcon(const Bitmap& picture) {
     SDL_FreeSurface(surface);
 }
 
+// The window itself covers the whole display, without a frame: a desktop with no window manager, which would ignore
+// a request to fill the screen, shows it so as well.
 void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(handles->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen == handles->fullscreen) return;
+    SDL_Window* window = handles->window;
+    SDL_Rect screen{};
+    if (fullscreen && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return;
+    if (fullscreen) handles->windowed = WindowedSize();
+    handles->fullscreen = fullscreen;
+    SDL_SetWindowBordered(window, fullscreen ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowResizable(window, fullscreen ? SDL_FALSE : SDL_TRUE);
+    if (fullscreen) {
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    } else {
+        SDL_SetWindowSize(window, handles->windowed.x, handles->windowed.y);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_RaiseWindow(window);
+}
+
+Vec2i Window::WindowedSize() const {
+    if (handles->fullscreen) return handles->windowed;
+    Vec2i size;
+    SDL_GetWindowSize(handles->window, &size.x, &size.y);
+    return size;
 }
 
 void Window::Swap() {

@@ -22,6 +22,8 @@ public:
     struct Settings {
         std::string title;
         Vec2i size{1280, 720};
+        // The size is made smaller, keeping its shape, where the display's usable area would not hold it.
+        bool fitDisplay = false;
         bool fullscreen = false;
         bool offscreen = false;
     };
@@ -37,6 +39,8 @@ public:
     Vec2i Size() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
+    // In the desktop's units: the size that it has, or had before it filled the screen and will have again.
+    Vec2i WindowedSize() const;
     // What the desktop shows beside the title and among the running programs.
     void SetIcon(const Bitmap& picture);
     void Swap();

@@ -10,9 +10,7 @@ namespace {
 
 constexpr float kComfortableSeconds = 30, kLowSeconds = 15;
 
-std::string TimeText(long wholeSeconds, long fraction) {
-    return fmt::format("{:02}:{:02}:{:02}", wholeSeconds / 60, wholeSeconds % 60, fraction);
-}
+constexpr long kMillisecondsPerSecond = 1000, kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -23,12 +21,19 @@ Color ColorOfPlace(int place) {
 std::string ClockText(float seconds) {
     float whole = 0;
     const float fraction = std::modf(std::max(seconds, 0.f), &whole);
-    return TimeText(static_cast<long>(whole), static_cast<long>(fraction * 100));
+    const auto wholeSeconds = static_cast<long>(whole);
+    return fmt::format("{:02}:{:02}:{:02}", wholeSeconds / kSecondsPerMinute, wholeSeconds % kSecondsPerMinute,
+                       static_cast<long>(fraction * 100));
+}
+
+std::string MillisecondsText(long milliseconds) {
+    const long wholeSeconds = std::max(milliseconds, 0L) / kMillisecondsPerSecond;
+    return fmt::format("{:02}:{:02}:{:03}", wholeSeconds / kSecondsPerMinute, wholeSeconds % kSecondsPerMinute,
+                       std::max(milliseconds, 0L) % kMillisecondsPerSecond);
 }
 
 std::string RaceTimeText(float seconds) {
-    const long milliseconds = std::lround(std::max(seconds, 0.f) * 1000.0);
-    return TimeText(milliseconds / 1000, milliseconds % 1000);
+    return MillisecondsText(std::lround(std::max(seconds, 0.f) * static_cast<double>(kMillisecondsPerSecond)));
 }
 
 Pace TimeAttackPace(float secondsLeft) {

@@ -21,7 +21,10 @@ Color ColorOfPlace(int place);
 
 // Minutes, seconds and hundredths, cut off: 75.456 is "01:15:45".
 std::string ClockText(float seconds);
-// Minutes, seconds and milliseconds: "01:15:456".
+// Minutes, seconds and milliseconds, the last always of three digits: "01:15:456", "02:34:083". Every time that is
+// shown to the millisecond goes through this one.
+std::string MillisecondsText(long milliseconds);
+// The same, of a time in seconds, rounded to the millisecond.
 std::string RaceTimeText(float seconds);
 
 enum class Pace { Good, Tight, Bad };

@@ -207,7 +207,11 @@ Routine FTUEMenu::ExplainCustomization() {
     co_await ShowHint(Avatar_TutorialText);
     co_await ShowHint(Avatar_SelectHair);
 
-    if (AvatarCustomizationPanel* editor = FindComponent<AvatarCustomizationPanel>()) editor->ShowForFeature("Hair");
+    if (AvatarCustomizationPanel* editor = FindComponent<AvatarCustomizationPanel>()) {
+        editor->ShowForFeature("Hair");
+        // A hairdo that the player has, and not the empty one, which would leave the driver bald.
+        if (SceneObject* hairdo = editor->OwnedItemToTryOn()) SpotOf(Avatar_EquipItem).PointAt(*hairdo);
+    }
     co_await ShowHint(Avatar_EquipItem);
     co_await ShowHint(Avatar_SaveChanges);
     co_await Until([] {
@@ -246,9 +250,12 @@ Routine FTUEMenu::ShowHint(EFTUEPanel hint) {
     co_await Until([&panel] { return !panel.Object().IsActiveSelf(); });
 }
 
+FTUEButton& FTUEMenu::SpotOf(EFTUEPanel hint) const {
+    return Ref(PanelOf(hint).Object().FindChild("Tap"))->RequireComponent<FTUEButton>();
+}
+
 bool FTUEMenu::PressedControl(EFTUEPanel hint) const {
-    const FTUEButton* spot = PanelOf(hint).Object().GetComponentInChildren<FTUEButton>();
-    return spot && spot->PressedControl();
+    return SpotOf(hint).PressedControl();
 }
 
 void FTUEMenu::Advance(int progress) {

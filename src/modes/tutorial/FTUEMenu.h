@@ -10,6 +10,7 @@ class Panel;
 
 namespace ZurazUdez {
 
+class FTUEButton;
 class SignInManager;
 class TeamManager;
 class WeeklyRewardManager;
@@ -74,6 +75,7 @@ private:
     // control opens: the lesson goes on.
     bool PressedControl(EFTUEPanel hint) const;
     Panel& PanelOf(EFTUEPanel hint) const { return *panels[static_cast<size_t>(hint)]; }
+    FTUEButton& SpotOf(EFTUEPanel hint) const;
     void Advance(int progress);
 
     std::array<Ref<Panel>, kPanelCount> panels;

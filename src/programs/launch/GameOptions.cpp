@@ -43,7 +43,12 @@ void GameOptions::AddTo(CLI::App& app) {
     roomsOption->type_name("HOST:PORT")->check(ComplaintAboutEndpoint);
     app.add_flag("--offline", offline, "Play as if there were no network")->excludes(backendOption, roomsOption);
     app.add_option_function<std::string>(
-           "--size", [this](const std::string& text) { size = ReadSize(text); }, "The window's size")
+           "--size",
+           [this](const std::string& text) {
+               size = ReadSize(text);
+               sizeChosen = true;
+           },
+           "The window's size; without it, the size that it had when last closed, within the screen")
         ->type_name("WxH");
     app.add_flag("--fullscreen", fullscreen, "Fill the screen; F11 switches");
     app.add_option("--link", link, "The link that the game is opened by")->type_name("URL");

@@ -20,6 +20,8 @@ struct GameOptions {
     std::string backendUrl, rooms;
     bool offline = false;
     Engine::Vec2i size{1280, 720};
+    // Without --size the window takes the size that it had when last closed, within the display.
+    bool sizeChosen = false;
     bool fullscreen = false;
     std::string link;
     bool developerMode = false;

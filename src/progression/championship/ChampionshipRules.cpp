@@ -94,9 +94,7 @@ std::vector<WSC_TopRank::Info> ReadLeaders(const Json& data) {
         const Json& name = JsonAt(row, {"user_name"});
         const int milliseconds = JsonInt(JsonAt(row, {"total_time"})).value_or(0);
         if (!name.is_string() || milliseconds < 1000) return {};
-        const int seconds = milliseconds / 1000 % kSecondsPerHour;
-        leaders.push_back(
-            {JsonText(name), fmt::format("{:02}:{:02}:{:03}", seconds / 60, seconds % 60, milliseconds % 1000)});
+        leaders.push_back({JsonText(name), MillisecondsText(milliseconds % (kSecondsPerHour * 1000))});
     }
     return leaders;
 }

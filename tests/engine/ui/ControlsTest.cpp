@@ -129,6 +129,50 @@ TEST_F(Controls, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_FALSE(Input().WasPressed(Key::Escape));
 }
 
+TEST_F(Controls, ReturnPressesTheMainButtonAndTypedDigitsTheirKeysInTheOrderTyped) {
+    Show(R"(
+- name: Popup
+  RectTransform: {}
+  KeyShortcut: {key: Return, button: Okay}
+  children:
+    - {name: F, RectTransform: {size: 200, at: [0, 200]}, InputField: {label: L}, children: [{name: L, Text: {}}]}
+    - {name: Okay, RectTransform: {size: 100, at: [300, 0]}, Button: {}}
+    - name: Keypad
+      RectTransform: {size: [400, 100], at: [0, -200]}
+      KeypadKeys: {prefix: Digit, eraser: Erase}
+      HorizontalLayoutGroup:
+      children:
+        - {each: 3, name: "Digit${n}", RectTransform: {size: 100}, Button: {}}
+        - {name: Erase, RectTransform: {size: 100}, Button: {}}
+)");
+    CountClicks("Okay");
+    std::string typed;
+    for (const char* key : {"Digit1", "Digit2", "Digit3", "Erase"}) {
+        Get<Button>(key).onClick.Add(&Get<Button>(key), [&typed, key] { typed += key[5] == 0 ? 'x' : key[5]; });
+    }
+
+    // A field with nothing to submit ends its editing and leaves the key to the main button; one that submits keeps it.
+    Tap("F");
+    Press(Key::Return);
+    Press(Key::Return);
+    EXPECT_EQ(clicks, 2);
+    auto& field = Get<InputField>("F");
+    int submitted = 0;
+    field.onSubmit.Add(&field, [&submitted](std::string) { ++submitted; });
+    Tap("F");
+    Press(Key::Return);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(submitted, 1);
+
+    Type("3129");
+    Press(Key::Backspace);
+    EXPECT_EQ(typed, "312x");
+    // A key that a finger could not reach is not pressed by the keyboard either.
+    Get<Button>("Digit2").SetInteractable(false);
+    Type("2");
+    EXPECT_EQ(typed, "312x");
+}
+
 TEST_F(Controls, AListCoastsSpringsBackAndStealsTheClick) {
     ScrollView& view = ShowList(false);
     CountClicks("B1");

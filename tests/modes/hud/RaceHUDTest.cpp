@@ -17,7 +17,11 @@ TEST(RaceReadouts, WritesAndJudgesTimes) {
     EXPECT_EQ(ClockText(59.999f), "00:59:99");
     EXPECT_EQ(ClockText(-0.01f), "00:00:00");
     EXPECT_EQ(RaceTimeText(75.456f), "01:15:456");
-    EXPECT_EQ(RaceTimeText(59.9999f), "01:00:00");
+    EXPECT_EQ(RaceTimeText(59.9999f), "01:00:000");
+    // Milliseconds below 100 keep their leading zeros, beside a time with three digits of its own.
+    EXPECT_EQ(RaceTimeText(154.083f), "02:34:083");
+    EXPECT_EQ(RaceTimeText(147.117f), "02:27:117");
+    EXPECT_EQ(RaceTimeText(0.007f), "00:00:007");
 
     EXPECT_EQ(TimeAttackPace(30.01f), Pace::Good);
     EXPECT_EQ(TimeAttackPace(15.01f), Pace::Tight);

@@ -62,7 +62,7 @@ TEST_F(RaceResultsTest, CountsUpACupRaceAndItsLevelUp) {
     stats.bonusScore = 100;
     ShowResults("CupA", stats);
 
-    EXPECT_THAT(Texts(), IsSupersetOf({"Lupita", "01:42:00", "+7", "+12", "0", "31", "NIVEL 5"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Lupita", "01:42:000", "+7", "+12", "0", "31", "NIVEL 5"}));
     EXPECT_EQ(Row(2).container->GetColor(), Color::White());
     EXPECT_EQ(Row(3).place->GetColor(), rankColors[2]);
     const auto isGold = [](std::string_view barrel) { return !FindObject(barrel)->Children().front()->IsActive(); };

@@ -65,7 +65,7 @@ TEST_F(RaceTutorial, AKartThatFreezesInTheAirCanStillDrift) {
 }
 
 // A hint never traps the player: it closes at a tap whether or not its control is there to be pressed.
-TEST_F(RaceTutorial, AHintClosesAtATapAndPressesItsControlOnlyWhenAFingerCould) {
+TEST_F(RaceTutorial, AHintPressesItsControlOnlyAtTheSpotAndClosesAtATapOnlyWithoutOne) {
     SceneObject& shelf = Build(R"({name: Shelf, children: [
         {name: First, RectTransform: {}, Button: {}},
         {name: Tile, RectTransform: {}, Button: {}, children: [{name: Part, RectTransform: {}, Button: {}}]},
@@ -81,14 +81,25 @@ TEST_F(RaceTutorial, AHintClosesAtATapAndPressesItsControlOnlyWhenAFingerCould) 
     for (const auto& [target, pressed] : cases) {
         SCOPED_TRACE(target);
         presses.clear();
-        SceneObject& hint = Build(fmt::format(
-            "{{Panel: {{startsHidden: false}}, children: [{{FTUEButton: {{buttonName: '{}'}}}}]}}", target));
+        SceneObject& hint =
+            Build(fmt::format(R"({{Panel: {{startsHidden: false}}, children: [{{name: Tap, RectTransform: {{}},
+            FTUEButton: {{buttonName: '{}', spot: Spot, cue: Cue}}, children: [{{name: Spot, RectTransform: {{}}}},
+            {{name: Cue}}]}}]}})",
+                              target));
         auto& spot = *hint.GetComponentInChildren<FTUEButton>();
+        RunFrames(1);
+        EXPECT_EQ(FindObject("Cue") != nullptr, pressed.empty());
+        // A tap elsewhere on the hint closes it only when there is no control to press.
         spot.OnPointerClick({});
+        EXPECT_EQ(hint.IsActive(), !pressed.empty());
+        EXPECT_TRUE(presses.empty());
+        if (pressed.empty()) continue;
+        spot.PressControl();
         EXPECT_FALSE(hint.IsActive());
-        EXPECT_EQ(spot.PressedControl(), !pressed.empty());
-        EXPECT_EQ(presses.size(), pressed.empty() ? 0 : 1);
-        if (!pressed.empty()) EXPECT_EQ(presses[pressed], 1);
+        EXPECT_TRUE(spot.PressedControl());
+        EXPECT_EQ(presses.size(), 1);
+        EXPECT_EQ(presses[pressed], 1);
+        DestroyNow(&hint);
     }
 }
 

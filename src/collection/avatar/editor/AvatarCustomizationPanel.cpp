@@ -159,6 +159,16 @@ void AvatarCustomizationPanel::ShowForFeature(const std::string& name) {
     UpdateFeatureVariationButtons();
 }
 
+SceneObject* AvatarCustomizationPanel::OwnedItemToTryOn() const {
+    SceneObject* worn = nullptr;
+    for (CustomizationButton* button : featureVariationButtonsRoot->GetComponentsInChildren<CustomizationButton>()) {
+        if (!button->HasBeenBought() || button->GetVariation() == AvatarSkinFeature::kOff) continue;
+        if (button != currentItem.Get()) return &button->Object();
+        worn = &button->Object();
+    }
+    return worn;
+}
+
 void AvatarCustomizationPanel::UpdateFeatureVariationButtons() {
     DestroyChildren(*featureVariationButtonsRoot);
     const AvatarSkinFeature& feature = FeatureAt(fetureIndex);

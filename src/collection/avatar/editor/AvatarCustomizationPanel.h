@@ -32,6 +32,9 @@ public:
 
     // Opens the tab of the feature of that name, if there is one.
     void ShowForFeature(const std::string& name);
+    // Of the shown feature, an item that the player owns and is not wearing, and that is not the empty one; else one
+    // that the player wears; else none.
+    SceneObject* OwnedItemToTryOn() const;
     void SaveAvatar();
     void CycleBodyType();
     // Opens or locks the name field. What is typed there is not kept: a name is claimed through the account popup.

@@ -90,7 +90,8 @@ void InputField::Apply(const std::string& typed) {
 }
 
 void InputField::Apply(Key key) {
-    Input().ConsumePress(key);
+    // A field that has nothing of its own to do with Return leaves it to the main button of the popup or screen.
+    if (key != Key::Return || onSubmit.HasListeners()) Input().ConsumePress(key);
     std::u32string edited = DecodeUtf8(text);
     const size_t before = caret > 0 ? caret - 1 : 0;
     switch (key) {
