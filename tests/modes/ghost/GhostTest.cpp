@@ -98,8 +98,7 @@ TEST_F(Ghost, ASkinThatAnotherWriterLeftNullIsWrittenBackNull) {
 
 TEST_F(Ghost, ABadFileCountsAsMissingAndIsSetAsideBeforeTheNextRecord) {
     const std::string sound = ReadFile(Fixture("straight.ghst")).value();
-    std::vector<std::string> damaged{std::string(), sound.substr(0, 300),
-                                     ReadFile(Fixture("veteran.pimbo")).value()};
+    std::vector<std::string> damaged{std::string(), sound.substr(0, 300), ReadFile(Fixture("veteran.pimbo")).value()};
     for (const auto& [field, value] : {std::pair(&GhostRecord::kart, 19), std::pair(&GhostRecord::character, -1),
                                        std::pair(&GhostRecord::tires, 26), std::pair(&GhostRecord::timeRecord, 0)}) {
         GhostRecord record = straight;
