@@ -137,6 +137,8 @@ TEST_P(StorageFaults, EachWriteThatFailsOnceEndsInTheGameOfTheRunWithout) {
             << "call " << call << ": " << Json::diff(baseline.save, kept.save).dump() << " "
             << Json::diff(baseline.preferences, kept.preferences).dump();
         for (const auto& [mission, count] : missions(baseline)) {
+            // Only "no lower" while the race counts missions after the finish line that a failed write keeps and a
+            // clean run drops: once the finish settles them in its one save, this becomes EXPECT_EQ.
             EXPECT_GE(missions(kept).GetOr(mission), count) << "call " << call << ": " << mission;
         }
         EXPECT_THAT(SetAside(folder.Path()), testing::IsEmpty()) << "call " << call;
