@@ -28,6 +28,10 @@ constexpr std::string_view kRateUs = "RateUs";
 constexpr std::string_view kArcadeCurrentRace = "Arcade_CurrentRace";
 // The finished arcade series whose prize is due.
 constexpr std::string_view kPreviousArcadeID = "PreviousArcadeID";
+// 1 while the save holds progress whose upload the backend has not acknowledged.
+constexpr std::string_view kSaveUnacknowledged = "SaveUnacknowledged";
+// The UTC ticks at which the save last changed.
+constexpr std::string_view kSaveChangedAt = "SaveChangedAt";
 
 // The rewarded ads that are offered once a day: each is "true" once watched, until the login calendar's next day.
 constexpr std::string_view kCoinAds = "CoinAds";

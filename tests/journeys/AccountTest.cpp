@@ -4,13 +4,16 @@
 #include "app/account/SignInManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/save/DataManager.h"
+#include "app/save/SaveFormat.h"
 #include "drive/Driver.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Queries.h"
 #include "engine/ui/Text.h"
 #include "server/backend/Backend.h"
+#include "services/http/Http.h"
 #include "support/StubServer.h"
 
 namespace ZurazUdez::Drive {
@@ -104,6 +107,29 @@ protected:
     }
 
     static SaveGame& Save() { return DataManager::LocalData(); }
+
+    // Asks the backend as another device of the player would, while the game runs on.
+    Services::HttpResponse Ask(Services::HttpRequest request, std::string authorization = {}) {
+        request.authorization = std::move(authorization);
+        std::optional<Services::HttpResponse> answer;
+        Services::Http().Send(std::move(request),
+                              [&](Services::HttpResponse response) { answer = std::move(response); });
+        driver->Until([&] { return answer.has_value(); }, "the backend's answer");
+        return std::move(*answer);
+    }
+
+    std::string AuthorizationOf(const std::string& playerId) {
+        const auto access =
+            Ask(Services::HttpRequest::PostForm(backend.Url() + "api/access", {{"player_id", playerId}}));
+        return "Bearer " + Json::parse(access.body)["data"]["access_token"].get<std::string>();
+    }
+
+    // The bytes of the save that the backend holds for the player.
+    std::string StoredSave(const std::string& playerId) {
+        const auto place =
+            Ask(Services::HttpRequest::Get(backend.Url() + "api/get-save-data"), AuthorizationOf(playerId));
+        return Ask(Services::HttpRequest::Get(Json::parse(place.body)["data"]["url"])).body;
+    }
 
     TemporaryFolder folder;
     std::mutex logMutex;
@@ -292,6 +318,49 @@ TEST_F(Account, SigningInAgainWithTheLinkedIdentityKeepsWhatTheBackendNeverGot) 
         OpenSettings();
         EXPECT_FALSE(driver->CanReach("Connect"));
     }
+}
+
+TEST_F(Account, ASignInKeepsProgressThatTheBackendNeverGotUnlessTheAccountsCopyIsNewer) {
+    Launch("old", backend.Url(), true);
+    OpenSettings();
+    Save().customizablesBought = 77;
+    SignIn("SocialSignIn");
+    const std::string linked = Save().playerID;
+    const std::string linkedCopy = StoredSave(linked);
+
+    Launch("new", backend.Url(), true);
+    // Each launch starts from the system's clock, which the other device's frames ran ahead of.
+    Engine::WallClock::Advance(std::chrono::hours(1));
+    OpenSettings();
+    const std::string local = Save().playerID;
+    const auto playOffline = [&](int bought) {
+        std::string& url = ServerManager::Instance().url;
+        const std::string reachable = std::exchange(url, "http://127.0.0.1:1/");
+        Save().customizablesBought = bought;
+        ServerManager::SaveGame();
+        driver->Wait(2);
+        url = reachable;
+    };
+
+    // The account's copy is older than what this device played offline: the progress here stays, and is uploaded.
+    playOffline(55);
+    SignIn("SocialSignIn");
+    EXPECT_EQ(Scenes::ActiveName(), "Main Menu");
+    EXPECT_EQ(Save().playerID, local);
+    EXPECT_EQ(Save().customizablesBought, 55);
+    EXPECT_EQ(DecodeSave(StoredSave(local)).customizablesBought, 55);
+
+    // Stored again after this device's next offline change, the account's copy is the newer, and is taken.
+    playOffline(66);
+    const auto stored = Ask(
+        Services::HttpRequest::PostFile(backend.Url() + "api/save-data", "file", DataManager::kFileName, linkedCopy),
+        AuthorizationOf(linked));
+    ASSERT_TRUE(stored.Ok()) << stored.error;
+    SignIn("SocialSignIn");
+    EXPECT_EQ(Scenes::ActiveName(), "Launcher");
+    driver->UntilScene("Main Menu");
+    EXPECT_EQ(Save().playerID, linked);
+    EXPECT_EQ(Save().customizablesBought, 77);
 }
 
 TEST_F(Account, AFailedRecoveryOrLinkChangesNothing) {

@@ -2,6 +2,10 @@
 // game killed at each of them: nothing is lost, and nothing is paid twice.
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <map>
+
+#include "app/PreferenceKeys.h"
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
 #include "engine/core/Strings.h"
@@ -15,24 +19,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kDate = "2027-01-06T10:00:00Z";
 // Each test takes every such call, so that each stays short and all of them together take every one.
 constexpr int kShares = 12;
 
-// The age gate and the tutorial race, the menu's first visit with the day's reward, the first cup race, a restart.
-const std::string kToTheMenu = R"(include NewPlayer.drive
-include Tutorial.drive
-)";
-const std::string kFirstVisit = "home\n";
-const std::string kFirstCupRace = R"(press Close
-include FirstCupRace.drive
-press NameLater
-press CollectLevel
-wait 2
-restart
-home
-wait 2
-)";
+// The journey is played in launches of the game, each on the data folder that the one before it left. A launch begins
+// at a time of its own, whenever the one before it ended, so that it depends on nothing but that folder: a faulted
+// run can start from the folder of the run without a fault, and one that leaves the same folder at the end of a
+// launch goes on as that run does.
+struct Launch {
+    std::string_view date;
+    std::string script;
+};
+
+// The age gate, the tutorial race and the menu's first visit with the day's reward; the first cup race; a restart.
+const Launch kLaunches[]{
+    {"2027-01-06T10:00:00Z", "include NewPlayer.drive\ninclude Tutorial.drive\nhome\n"},
+    {"2027-01-06T11:00:00Z",
+     "home\npress Close\ninclude FirstCupRace.drive\npress NameLater\npress CollectLevel\nwait 2\n"},
+    {"2027-01-06T12:00:00Z", "home\nwait 2\n"},
+};
+constexpr int kLaunchCount = std::size(kLaunches);
+// The first launch's calls up to the menu's first visit.
+const std::string kToTheMenu = "include NewPlayer.drive\ninclude Tutorial.drive\n";
 
 // What a run leaves in its data folder, as the player would find it at the next start.
 struct Kept {
@@ -47,8 +55,10 @@ struct Kept {
         }
         if (const auto text = ReadFile(folder / "preferences.json")) {
             const Json stored = Json::parse(*text);
+            // Whether the backend holds the last change follows the uploads, which a failed write puts off.
             for (const auto& [key, value] : stored.items()) {
-                if (!key.starts_with("PlayerID@")) kept.preferences[key] = value;
+                if (!key.starts_with("PlayerID@") && key != PreferenceKeys::kSaveUnacknowledged)
+                    kept.preferences[key] = value;
             }
         }
         return kept;
@@ -57,43 +67,84 @@ struct Kept {
     bool operator==(const Kept&) const = default;
 };
 
+// All that a launch reads from the folder, but for the backend's accounts, which each run makes afresh.
+struct Folder {
+    Kept kept;
+    std::map<std::string, std::string> otherFiles;
+
+    static Folder Of(const fs::path& folder) {
+        Folder found{.kept = Kept::Of(folder)};
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name != DataManager::kFileName && name != "preferences.json")
+                found.otherFiles[name] = ReadFile(entry.path()).value_or("");
+        }
+        return found;
+    }
+
+    bool operator==(const Folder&) const = default;
+};
+
+DriverOptions Options(const fs::path& folder, int launch) {
+    DriverOptions options{.date = std::string(kLaunches[launch].date)};
+    options.game.dataFolder = folder;
+    return options;
+}
+
 class StorageFaults : public testing::TestWithParam<int> {
 protected:
     ~StorageFaults() override { Engine::StorageFaults::Disarm(); }
 
-    // Counts the calls of each part, and keeps what the run without a fault leaves.
+    // Plays the run without a fault, keeping the folder as each launch begins and ends, and counting the calls of each
+    // launch, its quitting included.
     void RunWithoutFault() {
-        Engine::StorageFaults::Arm({});
-        Driver driver(Options(baselineFolder.Path()));
-        for (const std::string* part : {&kToTheMenu, &kFirstVisit, &kFirstCupRace}) {
-            Play(driver, *part);
-            partEnds.push_back(Engine::StorageFaults::CallsCounted());
-            afterPart.push_back(Kept::Of(baselineFolder.Path()));
+        const TemporaryFolder folder;
+        for (int launch = 0; launch < kLaunchCount; ++launch) {
+            fs::copy(folder.Path(), before.emplace_back().Path(), fs::copy_options::recursive);
+            Engine::StorageFaults::Arm({});
+            {
+                Driver driver(Options(folder.Path(), launch));
+                if (launch == 0) {
+                    Play(driver, kToTheMenu);
+                    toTheMenuCalls = Engine::StorageFaults::CallsCounted();
+                    Play(driver, "home\n");
+                } else {
+                    Play(driver, kLaunches[launch].script);
+                }
+            }
+            launchStarts.push_back(launchStarts.empty() ? 0 : launchStarts.back() + launchCalls.back());
+            launchCalls.push_back(Engine::StorageFaults::CallsCounted());
+            afterLaunch.push_back(Folder::Of(folder.Path()));
         }
-        baseline = afterPart.back();
+        baseline = afterLaunch.back().kept;
     }
 
-    // The whole journey, run by a game of its own, which is killed just before that call.
-    static void RunKilledAt(const fs::path& folder, int call) {
+    int TotalCalls() const { return launchStarts.back() + launchCalls.back(); }
+    int LaunchOf(int call) const {
+        return static_cast<int>(std::ranges::upper_bound(launchStarts, call - 1) - launchStarts.begin()) - 1;
+    }
+    // The folder as the run without a fault began that launch.
+    const fs::path& FolderBefore(int launch) const { return before[launch].Path(); }
+
+    // That launch, run by a game of its own from the folder that the run without a fault began it with, is killed
+    // just before the call.
+    void RunKilledAt(const fs::path& folder, int call) const {
+        const int launch = LaunchOf(call);
+        fs::copy(FolderBefore(launch), folder, fs::copy_options::recursive);
         const fs::path script = folder.parent_path() / "journey.drive";
-        std::string lines = kToTheMenu + kFirstVisit + kFirstCupRace;
-        lines = ReplaceAll(lines, "include ",
-                           fmt::format("include {}/", (ProjectFolder() / "tests/journeys/steps").string()));
+        const std::string lines =
+            ReplaceAll(kLaunches[launch].script, "include ",
+                       fmt::format("include {}/", (ProjectFolder() / "tests/journeys/steps").string()));
         ASSERT_TRUE(WriteFileAtomically(script, lines));
-        ChildProcess game("zuraz-drive", {"--date", std::string(kDate), "--data-dir", folder.string(), "--storage-kill",
-                                          std::to_string(call), "script", script.string()});
+        ChildProcess game("zuraz-drive",
+                          {"--date", std::string(kLaunches[launch].date), "--data-dir", folder.string(),
+                           "--storage-kill", std::to_string(call - launchStarts[launch]), "script", script.string()});
         while (game.ReadLine()) {
         }
         ASSERT_EQ(game.Wait(), -1) << "the game was not killed at call " << call;
     }
 
     bool IsOwnShare(int call) const { return call % kShares == GetParam(); }
-
-    static DriverOptions Options(const fs::path& folder) {
-        DriverOptions options{.date = std::string(kDate)};
-        options.game.dataFolder = folder;
-        return options;
-    }
 
     static std::vector<fs::path> SetAside(const fs::path& folder) {
         std::vector<fs::path> found;
@@ -103,9 +154,11 @@ protected:
         return found;
     }
 
-    TemporaryFolder baselineFolder;
-    std::vector<int> partEnds;
-    std::vector<Kept> afterPart;
+    // The run without a fault's folder as each launch began, and what each left.
+    std::deque<TemporaryFolder> before;
+    std::vector<int> launchStarts, launchCalls;
+    std::vector<Folder> afterLaunch;
+    int toTheMenuCalls = 0;
     Kept baseline;
 };
 
@@ -118,25 +171,35 @@ Kept WithoutMissions(Kept kept) {
 
 TEST_P(StorageFaults, EachWriteThatFailsOnceEndsInTheGameOfTheRunWithout) {
     RunWithoutFault();
-    ASSERT_GT(partEnds.back(), 0);
+    ASSERT_GT(TotalCalls(), 0);
     const auto missions = [](const Kept& kept) {
         return Framework::SerializableDictionary<std::string, int>::FromJson(
             kept.save.value("missionProgressSerialized", ""));
     };
-    for (int call = 1; call <= partEnds.back(); ++call) {
+    for (int call = 1; call <= TotalCalls(); ++call) {
         if (!IsOwnShare(call)) continue;
         const TemporaryFolder folder;
         const int error = call % 2 ? ENOSPC : EIO;
-        {
-            Engine::StorageFaults::Arm({.failAt = call, .error = error});
-            Driver driver(Options(folder.Path()));
-            Play(driver, kToTheMenu + kFirstVisit + kFirstCupRace);
+        int launch = LaunchOf(call);
+        fs::copy(FolderBefore(launch), folder.Path(), fs::copy_options::recursive);
+        Engine::StorageFaults::Arm({.failAt = call - launchStarts[launch], .error = error});
+        // Once a launch ends with the folder that it ends with without a fault, the rest of the run is that run's.
+        for (; launch < kLaunchCount; ++launch) {
+            {
+                Driver driver(Options(folder.Path(), launch));
+                Play(driver, kLaunches[launch].script);
+            }
+            Engine::StorageFaults::Arm({});
+            if (Folder::Of(folder.Path()) == afterLaunch[launch]) break;
         }
         const Kept kept = Kept::Of(folder.Path());
-        EXPECT_EQ(WithoutMissions(kept), WithoutMissions(baseline))
-            << "call " << call << ": " << Json::diff(baseline.save, kept.save).dump() << " "
-            << Json::diff(baseline.preferences, kept.preferences).dump();
-        for (const auto& [mission, count] : missions(baseline)) {
+        const Kept& expected = launch < kLaunchCount ? afterLaunch[launch].kept : baseline;
+        EXPECT_EQ(WithoutMissions(kept), WithoutMissions(expected))
+            << "call " << call << ": " << Json::diff(expected.save, kept.save).dump() << " "
+            << Json::diff(expected.preferences, kept.preferences).dump();
+        for (const auto& [mission, count] : missions(expected)) {
+            // Only "no lower" while the race counts missions after the finish line that a failed write keeps and a
+            // clean run drops: once the finish settles them in its one save, this becomes EXPECT_EQ.
             EXPECT_GE(missions(kept).GetOr(mission), count) << "call " << call << ": " << mission;
         }
         EXPECT_THAT(SetAside(folder.Path()), testing::IsEmpty()) << "call " << call;
@@ -150,7 +213,7 @@ Json Earnings(const Json& save) {
 
 TEST_P(StorageFaults, AGameKilledAtAnyWriteStartsAgainWithTheOldStateOrTheNewAndPaysTheDayOnce) {
     RunWithoutFault();
-    for (int call = 1; call <= partEnds.back(); ++call) {
+    for (int call = 1; call <= TotalCalls(); ++call) {
         if (!IsOwnShare(call)) continue;
         const TemporaryFolder parent;
         const fs::path folder = parent.Path() / "data";
@@ -158,13 +221,13 @@ TEST_P(StorageFaults, AGameKilledAtAnyWriteStartsAgainWithTheOldStateOrTheNewAnd
         // A save and preferences that are read whole, or none yet.
         ASSERT_NO_THROW(Kept::Of(folder)) << "call " << call;
         EXPECT_THAT(SetAside(folder), testing::IsEmpty()) << "call " << call;
-        if (call <= partEnds[0]) continue;
+        if (call <= toTheMenuCalls) continue;
 
-        Driver driver(Options(folder));
-        if (call <= partEnds[1]) {
+        Driver driver(Options(folder, LaunchOf(call)));
+        if (LaunchOf(call) == 0) {
             // Killed on the menu's first visit: starting again ends as that visit did, with the day paid once.
-            Play(driver, kFirstVisit);
-            EXPECT_EQ(Earnings(Kept::Of(folder).save), Earnings(afterPart[1].save)) << "call " << call;
+            Play(driver, "home\n");
+            EXPECT_EQ(Earnings(Kept::Of(folder).save), Earnings(afterLaunch[0].kept.save)) << "call " << call;
         } else {
             // Later, the day is paid already.
             driver.UntilScene("Main Menu");

@@ -5,6 +5,7 @@
 #include "app/account/SocialPicture.h"
 #include "app/account/UserName.h"
 #include "app/backend/ServerManager.h"
+#include "app/backend/UnsentProgress.h"
 #include "app/save/DataManager.h"
 #include "app/settings/SystemSettings.h"
 #include "collection/profile/ProfileView.h"
@@ -223,11 +224,20 @@ Routine SignInManager::Recover(std::string playerId) {
     const BackendAnswer place =
         co_await ServerManager::Send(HttpRequest::Get(server.url + loadDataURL), *authorization);
     if (!place.Ok()) co_return GiveUp(kNoFile, place.error);
+    if (UnsentProgress::IsNewerThan(UnsentProgress::ParseStoredAt(place.TextAt({"data", "stored_at"})))) {
+        // Taking the account's copy would lose what this device played since it was stored.
+        Log::Info("This device's progress is newer than the account's copy, and stays");
+        Close();
+        ShowOverlay(false);
+        ServerManager::SaveGame();
+        co_return;
+    }
     const std::string address = place.TextAt({"data", "url"});
     const Services::HttpResponse download = co_await Services::Fetch(HttpRequest::Get(address));
     if (!download.Ok() || !DataManager::Install(download.body)) co_return GiveUp(kNoFile, download.error);
 
     Log::Info("Download saved to: {}", DataManager::SaveFile().string());
+    UnsentProgress::Acknowledge();
     server.authToken = *authorization;
     RememberPlayerId(playerId);
     // It was this device's earlier account that had no name yet.

@@ -4,6 +4,7 @@
 #include "app/SceneNames.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/backend/SocialData.h"
+#include "app/backend/UnsentProgress.h"
 #include "app/save/DataManager.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Runtime.h"
@@ -29,6 +30,16 @@ constexpr float kRestartDelay = 1;
 
 Ref<ServerManager>& Current() {
     return Shared<Ref<ServerManager>>();
+}
+
+// The saves asked for in this run, and the last of them that reached the file.
+struct SaveChanges {
+    int made = 0;
+    int written = 0;
+};
+
+SaveChanges& Changes() {
+    return Shared<SaveChanges>();
 }
 
 std::string AuthorizationFor(Auth auth) {
@@ -114,7 +125,10 @@ Future<DateTime> ServerManager::ServerDate(std::string_view path) {
 
 void ServerManager::SaveGame() {
     if (Current() && Current()->isSavingSuspended) return;
+    UnsentProgress::MarkChanged();
+    ++Changes().made;
     if (!DataManager::SaveLocal() || (!Current() && Scenes::IsTearingDown())) return;
+    Changes().written = Changes().made;
     if (!Instance().authToken.empty()) ++Instance().waitingUploads;
 }
 
@@ -128,9 +142,15 @@ Routine ServerManager::Upload() {
     co_await Seconds(kUploadDelay);
     const std::optional<std::string> bytes = ReadFile(DataManager::SaveFile());
     if (!bytes) co_return;
+    // The file holds every change made so far only when the last one was written.
+    const std::optional<int> sent = Changes().written == Changes().made ? std::optional(Changes().made) : std::nullopt;
     const BackendAnswer answer =
         co_await Send(HttpRequest::PostFile(url + saveDataURL, "file", DataManager::kFileName, *bytes), authToken);
-    if (!answer.Ok()) Log::Warning("Error saving Game Data: {}", answer.error);
+    if (!answer.Ok()) {
+        Log::Warning("Error saving Game Data: {}", answer.error);
+    } else if (sent == Changes().made) {
+        UnsentProgress::Acknowledge();
+    }
     if (std::exchange(DataManager::HasOverridenData(), false)) Scenes::Load(kLauncherScene);
 }
 

@@ -35,6 +35,19 @@ TEST_F(BackendAccounts, ASaveIsRecoveredOnAnotherDeviceThroughALinkedIdentity) {
     EXPECT_EQ(guest.Fetch(address).status, 404);
 }
 
+TEST_F(BackendAccounts, ASavesAddressSaysWhenItWasLastStored) {
+    const Device player = guest.LoggedIn();
+    WallClock::Advance(90s);
+    player.Upload("older");
+    EXPECT_EQ(player.Get("api/get-save-data").Data()["stored_at"], "2027-01-04T00:01:30.000000Z");
+    WallClock::Advance(250ms);
+    player.Upload("newer");
+    WallClock::Advance(1min);
+    const Engine::Json address = player.Get("api/get-save-data").Data();
+    EXPECT_EQ(address["stored_at"], "2027-01-04T00:01:30.250000Z");
+    EXPECT_EQ(guest.Fetch(address["url"]).body, "newer");
+}
+
 TEST_F(BackendAccounts, EveryPrivatePathNeedsALiveToken) {
     const Device player = guest.LoggedIn();
     for (const std::string& token : {""s, " "s, player.id, player.token + "0"}) {

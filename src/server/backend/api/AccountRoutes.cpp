@@ -1,4 +1,5 @@
 // Registering and logging in, identities and names, the save file, and deleting it all.
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "server/backend/UserName.h"
@@ -64,10 +65,20 @@ Response UploadSave(const Call& call) {
     return Success();
 }
 
+// UTC, to the microsecond: two stores within a second of each other are still told apart.
+std::string DateTimeText(int64_t microseconds) {
+    const std::chrono::sys_time<std::chrono::microseconds> moment{std::chrono::microseconds(microseconds)};
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(moment);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:06}Z", seconds, (moment - seconds).count());
+}
+
+// A game that does not know "stored_at" reads only "url". Saves stored before the time was kept have none.
 Response AddressOfSave(const Call& call) {
     const auto key = Saves::IssueDownloadKey(call.database, call.player);
     if (!key) return Failure(Status::NotFound, "No save has been uploaded");
-    return Success({{"url", fmt::format("{}saves/{}", call.baseUrl, *key)}});
+    Engine::Json address{{"url", fmt::format("{}saves/{}", call.baseUrl, key->key)}};
+    if (key->stored > 0) address["stored_at"] = DateTimeText(key->stored);
+    return Success(std::move(address));
 }
 
 Response DownloadSave(const Call& call) {

@@ -11,17 +11,18 @@ constexpr std::chrono::minutes kDownloadKeyLife{5};
 }  // namespace
 
 void Store(Database& database, const Player& player, std::string_view file) {
-    database.Query(R"(INSERT INTO saves (player, sealed_file) VALUES (?, ?)
-                      ON CONFLICT DO UPDATE SET sealed_file = excluded.sealed_file)",
-                   player.row, Blob{Seal(file, player.id)});
+    database.Query(R"(INSERT INTO saves (player, sealed_file, stored) VALUES (?, ?, ?)
+                      ON CONFLICT DO UPDATE SET sealed_file = excluded.sealed_file, stored = excluded.stored)",
+                   player.row, Blob{Seal(file, player.id)}, Moment());
 }
 
-std::optional<std::string> IssueDownloadKey(Database& database, const Player& player) {
-    if (!database.Query("SELECT 1 FROM saves WHERE player = ?", player.row)) return std::nullopt;
-    std::string key = NewSecret();
+std::optional<DownloadKey> IssueDownloadKey(Database& database, const Player& player) {
+    const Rows save = database.Query("SELECT stored FROM saves WHERE player = ?", player.row);
+    if (!save) return std::nullopt;
+    DownloadKey issued{.key = NewSecret(), .stored = save.Int(0)};
     database.Query("INSERT OR REPLACE INTO downloads (player, hash, sealed_id, expires) VALUES (?, ?, ?, ?)",
-                   player.row, Blob{HashOf(key)}, Blob{Seal(player.id, key)}, Moment(kDownloadKeyLife));
-    return key;
+                   player.row, Blob{HashOf(issued.key)}, Blob{Seal(player.id, issued.key)}, Moment(kDownloadKeyLife));
+    return issued;
 }
 
 std::optional<std::string> Download(Database& database, std::string_view key) {

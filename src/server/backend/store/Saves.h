@@ -8,8 +8,14 @@ namespace Server::Saves {
 
 void Store(Database& database, const Player& player, std::string_view file);
 
+struct DownloadKey {
+    std::string key;
+    // Microseconds since 1970 at which the save was last stored; 0 when that is not known.
+    int64_t stored = 0;
+};
+
 // Replaces the player's earlier key. Nothing when there is no save.
-std::optional<std::string> IssueDownloadKey(Database& database, const Player& player);
+std::optional<DownloadKey> IssueDownloadKey(Database& database, const Player& player);
 std::optional<std::string> Download(Database& database, std::string_view key);
 
 }  // namespace Server::Saves

@@ -7,7 +7,7 @@ namespace {
 
 // Never edit a script that has been released: add another. Times are microseconds since 1970.
 // Each `sealed_id` is the player id, sealed with the secret whose hash stands beside it.
-constexpr std::array<const char*, 1> kMigrations{R"(
+constexpr std::array<const char*, 2> kMigrations{R"(
     CREATE TABLE players (
         player INTEGER PRIMARY KEY,
         id_hash BLOB NOT NULL UNIQUE,
@@ -63,6 +63,10 @@ constexpr std::array<const char*, 1> kMigrations{R"(
         PRIMARY KEY (player, week)
     ) STRICT, WITHOUT ROWID;
     CREATE INDEX arcade_ranking ON arcade (week, points DESC, reached, player);
+)",
+                                                 R"(
+    -- When the save was last stored; 0 for those stored before this was kept.
+    ALTER TABLE saves ADD COLUMN stored INTEGER NOT NULL DEFAULT 0;
 )"};
 
 }  // namespace
