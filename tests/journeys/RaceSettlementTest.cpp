@@ -32,12 +32,17 @@ protected:
     std::optional<Driver> driver;
 };
 
-TEST_F(RaceSettlement, ACupRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishToTheMenu) {
+class RaceSettlementSweep : public RaceSettlement, public testing::WithParamInterface<int> {};
+
+// Each test takes every kSweepShares-th moment, so that each stays short.
+constexpr int kSweepShares = 8;
+
+TEST_P(RaceSettlementSweep, ACupRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishToTheMenu) {
     Launch();
     bool menuReached = false;
-    for (float quitAfter = 0; !menuReached; quitAfter += 0.5f) {
+    for (float quitAfter = kQuitStep * GetParam(); !menuReached; quitAfter += kQuitStep * kSweepShares) {
         SCOPED_TRACE(fmt::format("closed {} s after the finish", quitAfter));
-        ASSERT_LT(quitAfter, 60) << "the menu never came to rest";
+        ASSERT_LT(quitAfter, kNoRestAfter) << "the menu never came to rest";
         Expected expected;
         expected.Take();
         StartCupRace();
@@ -51,6 +56,8 @@ TEST_F(RaceSettlement, ACupRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishTo
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, RaceSettlementSweep, testing::Range(0, kSweepShares));
 
 TEST_F(RaceSettlement, EachRunOfARetriedRaceCountsOnceAndKeepsTheBestBarrels) {
     Launch();

@@ -179,14 +179,20 @@ TEST_F(WeeklyEvents, AWholeChampionshipWeekIsPaidOnce) {
     EXPECT_EQ(RacedDays(), "-------");
 }
 
+class WeeklyEventsSweep : public WeeklyEvents, public testing::WithParamInterface<int> {};
+
+// Each test takes every kSweepShares-th moment, so that each stays short.
+constexpr int kSweepShares = 10;
+
 // A new week each time, so that its Monday can be raced again.
-TEST_F(WeeklyEvents, AWeekdayRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishToTheMenu) {
+TEST_P(WeeklyEventsSweep, AWeekdayRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishToTheMenu) {
     bool menuReached = false;
-    for (float quitAfter = 0; !menuReached; quitAfter += 0.5f) {
+    const float firstQuit = kQuitStep * GetParam();
+    for (float quitAfter = firstQuit; !menuReached; quitAfter += kQuitStep * kSweepShares) {
         SCOPED_TRACE(fmt::format("closed {} s after the finish", quitAfter));
-        ASSERT_LT(quitAfter, 60) << "the menu never came to rest";
+        ASSERT_LT(quitAfter, kNoRestAfter) << "the menu never came to rest";
         // Where the day's reward is claimed first.
-        if (quitAfter > 0) {
+        if (quitAfter > firstQuit) {
             Do({"clock Monday", "restart"});
             driver->ReachHome();
         }
@@ -205,6 +211,8 @@ TEST_F(WeeklyEvents, AWeekdayRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinish
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, WeeklyEventsSweep, testing::Range(0, kSweepShares));
 
 TEST_F(WeeklyEvents, EachMissedDayIsChargedThePriceItShowsAfterAnEarlierOneIsBought) {
     Do({"clock Wednesday", "press OpenChampionship", "wait 2"});

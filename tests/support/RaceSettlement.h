@@ -84,15 +84,20 @@ inline const RaceStats& DriveToTheFinish(Driver& driver) {
     return RaceManager::Current()->RaceStats();
 }
 
+// The sweeps close the game at every half second from the finish until the menu has come to rest, and share those
+// moments among several tests: each takes every Nth one and goes on until the menu was at rest, so that the shares
+// together take every moment up to it. Far beyond the way to the menu, a sweep gives up.
+constexpr float kQuitStep = 0.5f, kNoRestAfter = 60;
+
 // Plays on from the finish as a player in a hurry does, through the results and the loading to the menu, and closes the
 // game `quitAfter` seconds after the finish. False when the menu had long been at rest by then.
 inline bool PlayOnAndQuit(Driver& driver, float quitAfter) {
-    constexpr float kStep = 0.5f, kMenuAtRest = 4;
+    constexpr float kMenuAtRest = 4;
     float inMenu = 0;
-    for (float played = 0; played < quitAfter; played += kStep) {
+    for (float played = 0; played < quitAfter; played += kQuitStep) {
         if (driver.CanReach("Continue")) driver.Tap("Continue");
-        driver.Wait(kStep);
-        inMenu = Scenes::ActiveName() == "Main Menu" ? inMenu + kStep : 0;
+        driver.Wait(kQuitStep);
+        inMenu = Scenes::ActiveName() == "Main Menu" ? inMenu + kQuitStep : 0;
     }
     driver.Restart();
     return inMenu < kMenuAtRest;

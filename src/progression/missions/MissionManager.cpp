@@ -11,6 +11,8 @@
 #include "framework/tweening/TweenComponentBase.h"
 #include "progression/hub/LevelManager.h"
 #include "progression/missions/MissionObject.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RaceStats.h"
 
 namespace ZurazUdez {
 namespace {
@@ -31,6 +33,13 @@ struct LoadedMissions {
 
     Missions allMissions = Resources::LoadAll<MissionData>("Missions");
 };
+
+// The finish settles what the race counted in its one write. The kart drives on from there, and what it meets counts
+// for the missions no more than for the race's record: a later write would otherwise keep what the menu's reload drops.
+bool IsRaceSettled() {
+    const Ref<RaceManager> race = RaceManager::Current();
+    return race && race->RaceStats().settled.isSettled;
+}
 
 int& CounterOf(MissionType type) {
     return DataManager::LocalData().missionProgress[std::string(EnumName(type))];
@@ -83,11 +92,13 @@ void MissionManager::Describe(Schema<MissionManager>& schema) {
 }
 
 void MissionManager::IncrementMission(MissionType type) {
+    if (IsRaceSettled()) return;
     int& counter = CounterOf(type);
     if (counter < std::numeric_limits<int>::max()) ++counter;
 }
 
 void MissionManager::ResetMission(MissionType type) {
+    if (IsRaceSettled()) return;
     const auto found = std::ranges::find_if(AllMissions(), [&](const auto& data) { return data->mission == type; });
     if (found == AllMissions().end() || !(*found)->IsCompleted()) CounterOf(type) = 0;
 }

@@ -23,7 +23,8 @@ class MissionManager : public Component {
 public:
     static void Describe(Schema<MissionManager>& schema);
 
-    // These two change the save in memory; the next step that saves writes them.
+    // These two change the save in memory; the next step that saves writes them. Once a race has been settled at its
+    // finish, they change nothing until the next race begins.
     static void IncrementMission(MissionType type);
     // Back to 0, unless the goal has been reached: a completed mission stays claimable.
     static void ResetMission(MissionType type);

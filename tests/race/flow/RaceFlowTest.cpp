@@ -5,6 +5,7 @@
 #include "progression/hub/Levels.h"
 #include "race/flow/Scoring.h"
 #include "race/flow/TutorialSteps.h"
+#include "race/items/boxes/Barrel.h"
 #include "race/pickups/Clock.h"
 #include "race/pickups/Coin.h"
 #include "race/pickups/Flags.h"
@@ -117,6 +118,38 @@ TEST_F(RaceFlowTest, AWinIsRankedOnTheLineAndPaidOnce) {
     EXPECT_EQ(Race().results.size(), 6u);
     EXPECT_THAT(Stats().globalStatistics,
                 testing::ElementsAre(1, 1, 0, Stats().totalMeters, 0, 7, 0, 0, 1, 1, 0, 0, 0, 11, 0));
+}
+
+TEST_F(RaceFlowTest, WhatThePlayerDoesAfterTheFinishCountsForNoMission) {
+    StartRace();
+    Park(Kart(1));
+    Carry(Player(), 2.5f);
+    EventManager::TriggerEvent(PlayerCollectedCoin, 1);
+    Carry(Player(), 3);
+    ASSERT_TRUE(Race().IsGameFinished());
+    const std::string counted = DataManager::LocalData().missionProgress.ToJson();
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("Races_Played"), 1);
+    EXPECT_EQ(DataManager::LocalData().missionProgress.GetOr("Coins_Lap"), 1);
+
+    // The lap of honour. A lap that ends would begin the next lap's coins afresh.
+    const std::pair<std::string_view, std::function<void()>> afterTheFinish[] = {
+        {"a barrel broken", [] { FindComponents<Barrel>().at(0)->GetBrokenBy(Player()); }},
+        {"a charged drift let go",
+         [this] {
+             // On the road, where a drift holds.
+             RunSeconds(2);
+             Player().StartDrifting(1);
+             RunSeconds(1.1f);
+             Player().StopDrifing();
+         }},
+        {"a lap ended", [this] { Carry(Player(), 4); }},
+    };
+    for (const auto& [name, action] : afterTheFinish) {
+        SCOPED_TRACE(name);
+        action();
+        EXPECT_EQ(DataManager::LocalData().missionProgress.ToJson(), counted);
+    }
+    EXPECT_EQ(DataManager::LoadData().missionProgress.ToJson(), counted) << "the finish writes what was counted";
 }
 
 TEST_F(RaceFlowTest, ALappedOutPlayerComesLastWithTheSlowestTime) {
