@@ -162,20 +162,9 @@ protected:
     Kept baseline;
 };
 
-// The missions that a kart counts after it has crossed the finish line live in memory only: the menu's reload drops
-// them after a clean run, while a failed write keeps them. Every other figure must come out the same.
-Kept WithoutMissions(Kept kept) {
-    kept.save.erase("missionProgressSerialized");
-    return kept;
-}
-
 TEST_P(StorageFaults, EachWriteThatFailsOnceEndsInTheGameOfTheRunWithout) {
     RunWithoutFault();
     ASSERT_GT(TotalCalls(), 0);
-    const auto missions = [](const Kept& kept) {
-        return Framework::SerializableDictionary<std::string, int>::FromJson(
-            kept.save.value("missionProgressSerialized", ""));
-    };
     for (int call = 1; call <= TotalCalls(); ++call) {
         if (!IsOwnShare(call)) continue;
         const TemporaryFolder folder;
@@ -194,14 +183,10 @@ TEST_P(StorageFaults, EachWriteThatFailsOnceEndsInTheGameOfTheRunWithout) {
         }
         const Kept kept = Kept::Of(folder.Path());
         const Kept& expected = launch < kLaunchCount ? afterLaunch[launch].kept : baseline;
-        EXPECT_EQ(WithoutMissions(kept), WithoutMissions(expected))
-            << "call " << call << ": " << Json::diff(expected.save, kept.save).dump() << " "
-            << Json::diff(expected.preferences, kept.preferences).dump();
-        for (const auto& [mission, count] : missions(expected)) {
-            // Only "no lower" while the race counts missions after the finish line that a failed write keeps and a
-            // clean run drops: once the finish settles them in its one save, this becomes EXPECT_EQ.
-            EXPECT_GE(missions(kept).GetOr(mission), count) << "call " << call << ": " << mission;
-        }
+        // Missions included: a failed write keeps the save in memory, and nothing that the kart does after its finish
+        // counts for one, so no count comes back higher than without the fault.
+        EXPECT_EQ(kept, expected) << "call " << call << ": " << Json::diff(expected.save, kept.save).dump() << " "
+                                  << Json::diff(expected.preferences, kept.preferences).dump();
         EXPECT_THAT(SetAside(folder.Path()), testing::IsEmpty()) << "call " << call;
     }
 }
