@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Button.h"
 
+#include "engine/ui/Queries.h"
+
 namespace Engine {
 
 const Registered<Button> registered;
@@ -10,6 +12,12 @@ void Button::Describe(Schema<Button>& schema) {
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) onClick();
+}
+
+bool Button::PressIfReachable() {
+    if (!IsInteractable() || !TapPoint(Object())) return false;
+    onClick();
+    return true;
 }
 
 }  // namespace Engine

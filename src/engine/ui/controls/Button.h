@@ -13,6 +13,10 @@ public:
 
     void OnPointerClick(const PointerEvent&) override;
 
+    // Presses it as a finger would, for a key that stands for a tap: only while it can be pressed and a finger could
+    // reach it. Returns whether it was pressed.
+    bool PressIfReachable();
+
     BoundSignal<> onClick;
 };
 

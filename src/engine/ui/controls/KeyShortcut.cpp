@@ -1,7 +1,6 @@
 // Makes a key press a button whenever a finger could: Return on a popup's or a screen's main button. The button is
 // the one on this object, or the one that it names.
 #include "engine/input/Input.h"
-#include "engine/ui/Queries.h"
 #include "engine/ui/controls/Button.h"
 
 namespace Engine {
@@ -19,9 +18,7 @@ private:
     void OnUpdate() override {
         if (!Input().WasPressed(key)) return;
         Button* target = button ? button.Get() : GetComponent<Button>();
-        if (!target || !target->IsInteractable() || !TapPoint(target->Object())) return;
-        Input().ConsumePress(key);
-        target->onClick();
+        if (target && target->PressIfReachable()) Input().ConsumePress(key);
     }
 
     Key key = Key::Return;

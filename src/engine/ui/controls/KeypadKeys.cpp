@@ -2,7 +2,6 @@
 // named after it, behind a prefix ("Digit7"), and Backspace presses the eraser, in the order typed, whenever a finger
 // could press them.
 #include "engine/input/Input.h"
-#include "engine/ui/Queries.h"
 #include "engine/ui/controls/Button.h"
 
 namespace Engine {
@@ -33,7 +32,7 @@ private:
     }
 
     static void Press(Button* key) {
-        if (key && key->IsInteractable() && TapPoint(key->Object())) key->onClick();
+        if (key) key->PressIfReachable();
     }
 
     std::string prefix;
