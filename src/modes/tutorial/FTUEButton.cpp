@@ -37,7 +37,7 @@ void FTUEButton::OnUpdate() {
 
 // After the screens beneath have moved and laid themselves out.
 void FTUEButton::OnLateUpdate() {
-    Selectable* control = HasControl() ? Control() : nullptr;
+    Selectable* control = Control();
     spot->Object().SetActive(control != nullptr);
     cue->SetActive(control == nullptr);
     if (!control) return;
@@ -60,15 +60,15 @@ void FTUEButton::PressControl() {
 }
 
 bool FTUEButton::HasControl() const {
-    const Selectable* control = Control();
-    return control && control->IsInteractable() && control->Object().IsActive();
+    return Control() != nullptr;
 }
 
 Selectable* FTUEButton::Control() const {
     const SceneObject* target = FindTarget();
     if (!target) return nullptr;
-    if (isToggle) return target->GetComponentInChildren<Toggle>();
-    return target->GetComponentInChildren<Button>();
+    Selectable* control = isToggle ? static_cast<Selectable*>(target->GetComponentInChildren<Toggle>())
+                                   : target->GetComponentInChildren<Button>();
+    return control && control->IsInteractable() && control->Object().IsActive() ? control : nullptr;
 }
 
 // "Tile/Part" names the active object "Tile" and, of its children at any depth, the active one named "Part".

@@ -44,7 +44,7 @@ private:
     void OnEnable() override { pressedControl = revealed = false; }
 
     SceneObject* FindTarget() const;
-    // The button or toggle that a finger would press.
+    // The button or toggle that a finger would press, while it can be pressed.
     Selectable* Control() const;
     bool Press(const SceneObject& target);
     void Close();
