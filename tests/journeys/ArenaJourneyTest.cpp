@@ -215,9 +215,13 @@ TEST(ArenaAlone, LeavesNothingBehindForTheNextRace) {
 include steps/Menu.drive
 press OpenArena
 press Connect
-press QuickMatch 3600
+until control QuickMatch 3600
+wait 1
+key Return press
 press Ready 3600
-press StartMatch 3600
+until control StartMatch 3600
+wait 1
+key Return press
 until text 1/1 3600
 autopilot on
 wait 30

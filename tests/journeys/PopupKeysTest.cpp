@@ -49,6 +49,40 @@ TEST_F(PopupKeys, ReturnPressesTheMainButtonFromTheDaysRewardToTheRaceAndBack) {
     Play(R"(until scene "Main Menu")");
 }
 
+TEST_F(PopupKeys, ReturnStartsTheRaceThatAScreenOffersAndResumesAPausedOne) {
+    // Escape, as often as it takes, back to the menu's first screen.
+    const auto backHome = [&] {
+        Play("home");
+        for (int i = 0; i < 4 && !driver->CanReach("OpenQuickRace"); ++i) Play("key Escape press\nwait 1");
+    };
+    Play(R"(home
+            press OpenQuickRace
+            press ChooseSingleRace
+            press PickRio)");
+    KeyFor("RaceNow", Key::Return);
+    Play(R"(until text "Lap 1 of 3" 60
+            key Escape press)");
+    KeyFor("Resume", Key::Return);
+    EXPECT_FALSE(driver->CanReach("Resume"));
+    Play("key Escape press\npress Quit");
+    backHome();
+    Play("clock Monday\npress OpenChampionship");
+    KeyFor("RaceWeekday", Key::Return);
+    Play(R"(until text "Lap 1 of 3" 60
+            key Escape press
+            press Quit)");
+    backHome();
+    Play(R"(press OpenArcade
+            press PlayArcade
+            autopilot on
+            until control Continue 400
+            autopilot off
+            press Continue)");
+    if (driver->CanReach("CollectLevel")) driver->Press("CollectLevel");
+    KeyFor("NextRace", Key::Return);
+    Play(R"(until text "Lap 1 of 3" 60)");
+}
+
 TEST_F(PopupKeys, EscapeOnAQuestionMeansNo) {
     Play(R"(home
             press OpenShop
