@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/save/DataManager.h"
+#include "collection/kart/KartCustomization.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/hub/PlayerLevelData.h"
 #include "support/Journey.h"
@@ -122,9 +123,11 @@ TEST_F(MenuTutorialWords, PressNothingThatTheHintPointsAt) {
     Play("key Escape press");
     PointsAt("Kart_EditButton");
     Explains("Kart_TutorialNext");
-    // The sticker marked is the empty one, which leaves the kart's Save grey: that hint has no control to press.
+    // The sticker marked is one that the player owns, and not the empty one: the kart wears it, and Save keeps it.
     PointsAt("Kart_SelectSticker");
-    Explains("Kart_SaveChanges");
+    PointsAt("Kart_SaveChanges");
+    const std::string& kart = DataManager::LocalData().inventory->serializedKartCustomization;
+    EXPECT_EQ(StickerOn(KartCustomizationMap::FromJson(kart), StickerPosition::Front), ESticker::Barril);
     PressReturnOn("Kart_TabToParticles");
     EXPECT_TRUE(IsShown("Kart_TabToParticles"));
     PointsAt("Kart_TabToParticles");
