@@ -4,6 +4,7 @@
 #include "app/save/DataManager.h"
 #include "drive/Race.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/content/Resources.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "modes/cups/CupData.h"
@@ -47,8 +48,17 @@ bool CanStandFor(const FTUEButton& hint, const SceneObject& object) {
     return HasControl(hint, object);
 }
 
-// "Tile/Part" names a part of a tile, or a list in a screen. A tile that the menu makes and names as it runs cannot be
-// looked at here.
+// A copy of a template that a list makes as the menu runs, named with its number: "KartItem_1".
+bool IsMadeAsTheMenuRuns(std::string_view name) {
+    const size_t mark = name.rfind('_');
+    if (mark == std::string_view::npos || mark + 1 == name.size()) return false;
+    const std::string_view number = name.substr(mark + 1);
+    return std::ranges::all_of(number, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+           Resources::FindTemplate(name.substr(0, mark)) != nullptr;
+}
+
+// "Tile/Part" names a part of a tile, or a list in a screen, or a tile of a list. A tile that the menu makes and names
+// as it runs cannot be looked at here.
 bool IsFound(const FTUEButton& hint, SceneObject& menu) {
     const std::string_view name = hint.buttonName;
     const auto slash = name.find('/');
@@ -59,7 +69,8 @@ bool IsFound(const FTUEButton& hint, SceneObject& menu) {
         } else if (object.Name() == name.substr(0, slash)) {
             isTileAuthored = true;
             const SceneObject* part = object.FindDescendant(name.substr(slash + 1));
-            isFound = isFound || (part && (part->Children().empty() || HasControl(hint, *part)));
+            isFound = isFound || (part && (part->Children().empty() || HasControl(hint, *part))) ||
+                      IsMadeAsTheMenuRuns(name.substr(slash + 1));
         }
     });
     return isFound || (slash != std::string_view::npos && !isTileAuthored);
