@@ -44,10 +44,23 @@ protected:
                            save.FTUE_Progress);
     }
 
-    // Its words leave the hint up and the save as it was; the control, where the spot is, goes on.
+    // Of a control that a hint marks, so much may lie under its words: the edge of a big tile, never what to tap.
+    static constexpr float kMostCovered = 0.25f;
+
+    static Rect BoxOf(std::string_view path) {
+        const auto corners = RectTransform::Of(Driver::FindByPath(path)).WorldCorners();
+        return {glm::min(Vec2(corners[0]), Vec2(corners[2])), glm::max(Vec2(corners[0]), Vec2(corners[2]))};
+    }
+
+    // Its words leave the hint up and the save as it was, and lie clear of the control; the control, where the spot
+    // is, goes on.
     void PointsAt(std::string_view hint) {
         SCOPED_TRACE(hint);
-        driver->Until([&] { return IsShown(hint); }, hint);
+        driver->Until([&] { return IsShown(hint) && driver->CanReach("Spot"); }, hint);
+        driver->Wait(1);
+        const Rect spot = BoxOf("Spot"), covered = BoxOf("Speech").Intersection(spot);
+        const auto area = [](const Rect& box) { return box.IsEmpty() ? 0.0f : box.Size().x * box.Size().y; };
+        EXPECT_LT(area(covered), kMostCovered * area(spot)) << "the words cover the control";
         const std::string before = Belongings();
         TapWords(hint);
         EXPECT_TRUE(IsShown(hint));

@@ -243,8 +243,11 @@ Routine FTUEMenu::EventTutorial() {
 
 Routine FTUEMenu::ShowHint(EFTUEPanel hint) {
     // The account popup lies below the hints, and is closed first, if only by choosing to stay a guest. The day's
-    // reward, which opens with the menu, is collected first too.
-    co_await Until([this] { return !signInPopup->IsOpen() && !calendar->IsOpen(); });
+    // reward, which opens with the menu, is collected first too, and so is what greets the player back from a race.
+    co_await Until([this] {
+        const Ref<LevelManager> hub = LevelManager::Instance();
+        return !signInPopup->IsOpen() && !calendar->IsOpen() && !(hub && hub->IsGreeting());
+    });
     Panel& panel = PanelOf(hint);
     panel.Show();
     co_await Until([&panel] { return !panel.Object().IsActiveSelf(); });

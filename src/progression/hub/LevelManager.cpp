@@ -161,6 +161,11 @@ void LevelManager::ShowSettledRace(const SettledRace& settled) {
     }
 }
 
+bool LevelManager::IsGreeting() const {
+    return std::ranges::any_of(std::array{levelUpPopup, coinAdPopup, rateUsWindow},
+                               [](const Ref<SceneObject>& popup) { return popup && popup->IsActive(); });
+}
+
 void LevelManager::OfferCoinAd() {
     if (TrackData::Find() && !CameFrom("WSC") && DataManager::LocalData().FTUE_Progress >= kTutorialDone &&
         Prefs().GetString(PreferenceKeys::kCoinAdPopup, "false") == "false") {

@@ -104,6 +104,8 @@ public:
     std::vector<TeamPart> CheckNonExistent(CardType cardType) const;
 
     void CheckDynamicOpen();
+    // What may greet the player back from a race is up: the level-up, the offer of coins or the request for a rating.
+    bool IsGreeting() const;
     void RemindMeLater() { AnswerRateUs(false); }
     void CallRateUs();
     // Deletes the account.
