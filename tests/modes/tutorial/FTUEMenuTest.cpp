@@ -52,9 +52,14 @@ TEST_F(MenuTutorial, TheCustomisationWaitsOutAQuickRaceButNotACupRace) {
     }
 }
 
-TEST_F(MenuTutorial, TheFirstFinishOfTheFirstCupsLastRaceShowsTheEventsOnceTheCampaignWaits) {
+TEST_F(MenuTutorial, TheFirstFinishOfTheFirstCupsLastRaceShowsTheEventsOnceTheCampaignAndTheGreetingWait) {
     FinishRace("CupA", CupsPlayed::kTrackCount - 1, 2, 80);
     Visit();
+    // The offer of coins that greets the player back from the race is answered first.
+    ASSERT_TRUE(Hub().coinAdPopup->IsActive());
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("Events_EventView"));
+    FindObject("DeclineCoins")->RequireComponent<Button>().onClick();
     ASSERT_TRUE(RunUntil([] { return IsShown("Events_EventView"); }, 5));
     EXPECT_FALSE(CupSystem::Existing()->shouldShowCups);
 
