@@ -103,11 +103,13 @@ TEST_F(Rewards, AMissionIsFinishedInRacesAndClaimedOnce) {
     while (BackStack::Count() > 0) driver->PressKey(Key::Escape);
     Play("wait 1");
     EXPECT_TRUE(Driver::FindByPath("OpenMissions/Alert").IsActive());
-    const int gems = Save().gems;
+    const int gems = Save().gems, gemsEarned = Save().playerStatistics->totalGems;
     Play("press OpenMissions\nexpect text 3/3");
     PressTwice("Mission 1/Claim");
     Play("restart");
     EXPECT_EQ(Save().gems, gems + 3);
+    // The profile's "Gems earned" counts it too.
+    EXPECT_EQ(Save().playerStatistics->totalGems, gemsEarned + 3);
     EXPECT_NE(Save().activeMissionIDs[0], "Races_Played");
 }
 

@@ -131,7 +131,9 @@ protected:
     void RunKilledAt(const fs::path& folder, int call) const {
         const int launch = LaunchOf(call);
         fs::copy(FolderBefore(launch), folder, fs::copy_options::recursive);
-        const fs::path script = folder.parent_path() / "journey.drive";
+        // Beside no other test's: the shares run at once.
+        const TemporaryFolder scripts;
+        const fs::path script = scripts.Path() / "journey.drive";
         const std::string lines =
             ReplaceAll(kLaunches[launch].script, "include ",
                        fmt::format("include {}/", (ProjectFolder() / "tests/journeys/steps").string()));

@@ -3,6 +3,7 @@
 #include "app/PreferenceKeys.h"
 #include "app/ads/AdLoading.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/backend/ServerManager.h"
 #include "app/popups/ErrorManager.h"
 #include "app/timers/TimersManager.h"
 #include "app/wallet/EconomyManager.h"
@@ -223,6 +224,7 @@ void AdsManager::PayStarterOffer() {
 }
 
 void AdsManager::Pay(Reward reward, std::string_view reason) {
+    const ServerManager::SavedTogether together;
     EconomyManager::AddCurrency(reward.currency, reward.quantity, reason);
     LevelManager::CountReward(reward);
     if (UpgradeManager* popup = UpgradeManager::Existing()) popup->RewardCurrency(reward.currency, reward.quantity);

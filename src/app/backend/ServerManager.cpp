@@ -125,6 +125,10 @@ Future<DateTime> ServerManager::ServerDate(std::string_view path) {
 
 void ServerManager::SaveGame() {
     if (Current() && Current()->isSavingSuspended) return;
+    if (SavedTogether::held > 0) {
+        SavedTogether::isDue = true;
+        return;
+    }
     UnsentProgress::MarkChanged();
     ++Changes().made;
     if (!DataManager::SaveLocal() || (!Current() && Scenes::IsTearingDown())) return;
@@ -136,6 +140,10 @@ void ServerManager::OnUpdate() {
     if (waitingUploads == 0 || !std::exchange(DataManager::HasSavedLocal(), false)) return;
     --waitingUploads;
     StartRoutine(Upload(), kUploadRoutine);
+}
+
+ServerManager::SavedTogether::~SavedTogether() {
+    if (--held == 0 && std::exchange(isDue, false)) SaveGame();
 }
 
 Routine ServerManager::Upload() {

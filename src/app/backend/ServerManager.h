@@ -27,6 +27,21 @@ public:
     // The one call that saves: it writes the file at once, and uploads it soon after.
     static void SaveGame();
 
+    // While one lives, the saves that are asked for wait, and are made as one write when the last of them ends. What
+    // is paid and what it pays for are saved together so: a game closed between them keeps neither, or both.
+    class SavedTogether {
+    public:
+        SavedTogether() { ++held; }
+        ~SavedTogether();
+        SavedTogether(const SavedTogether&) = delete;
+        SavedTogether& operator=(const SavedTogether&) = delete;
+
+    private:
+        friend ServerManager;
+        static inline int held = 0;
+        static inline bool isDue = false;
+    };
+
     // The path is appended to the base address as it stands. Nothing is retried.
     static Services::Future<BackendAnswer> Get(std::string_view path, Auth auth = Auth::None);
     static Services::Future<BackendAnswer> Post(std::string_view path, const Services::FormFields& form,

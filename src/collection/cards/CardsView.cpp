@@ -1,6 +1,7 @@
 #include "collection/cards/CardsView.h"
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/backend/ServerManager.h"
 #include "app/menu/BackStack.h"
 #include "app/menu/MenuManager.h"
 #include "app/wallet/EconomyManager.h"
@@ -150,6 +151,7 @@ void CardsView::ShowConfirmationWindow(TeamPart part, std::string_view name) {
 }
 
 void CardsView::BuyCard(TeamPart part) {
+    const ServerManager::SavedTogether together;
     if (Hub().GetUpgradeInfo(part) ||
         !EconomyManager::RemoveCurrency(CurrencyType::Hard_Currency, PriceOf(part), "Buy team " + part.CardId())) {
         return;

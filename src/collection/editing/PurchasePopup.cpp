@@ -1,5 +1,6 @@
 #include "collection/editing/PurchasePopup.h"
 
+#include "app/backend/ServerManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "framework/general/ObjectTreeExtensions.h"
 
@@ -27,6 +28,7 @@ void PurchasePopup::ShowConfirmationPopup(const ItemButton& item, std::string_vi
 
 void PurchasePopup::Buy() {
     HideConfirmationPopup();
+    const ServerManager::SavedTogether together;
     if (EconomyManager::RemoveCurrency(CurrencyType::Coins, price, paymentReason)) processPurchase();
 }
 

@@ -3,6 +3,7 @@
 #include "app/PreferenceKeys.h"
 #include "app/ads/AdsManager.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/backend/ServerManager.h"
 #include "app/menu/BackStack.h"
 #include "app/menu/MenuManager.h"
 #include "app/save/DataManager.h"
@@ -298,6 +299,7 @@ void TeamManager::ConfirmTradeForCoins(int coins, const Card& card, int quantity
     const std::optional<TeamPart> part = TeamPart::FromCardId(card.id);
     Card* held = part ? FindCard(*Hub().GetPlayerInventory(), *part) : nullptr;
     if (!held || held->quantity < quantity) return;
+    const ServerManager::SavedTogether together;
     held->quantity -= quantity;
     AnalyticsManager::ReportAnalyticsEvent_Cards(EAnalyticsEvent_Cards::C_Cards_TradeCards, {{"card", card.name}});
     SaveCollection();

@@ -137,6 +137,7 @@ Routine FTUEMenu::ExplainCardsAndGiftCoins() {
     co_await ShowHint(GetCardPack);
     co_await ShowHint(WaitToOpenCard);
     co_await ShowHint(GetCoins);
+    const ServerManager::SavedTogether together;
     EconomyManager::AddCurrency(CurrencyType::Coins, kCoinsGift, "FTUE Coins");
     Advance(kCardsExplained);
 }
@@ -184,6 +185,7 @@ Routine FTUEMenu::GiftGems() {
     co_await Until([] { return !IsShowing<TeamManager>(); });
     co_await Until([] { return !IsShowing<CardsView>(); });
     co_await ShowHint(EFTUEPanel::GetGems);
+    const ServerManager::SavedTogether together;
     EconomyManager::AddCurrency(CurrencyType::Hard_Currency, kGemsGift, "FTUE Gems");
     Advance(kGemsGiven);
 }

@@ -227,6 +227,7 @@ void WSC_Manager::PurchaseWeeklyRace(DayOfWeek day, WSC_Day& tile) {
     wSC_Day = &tile;
     EventManager::StartListening(EZurazUdezEvent::PurchaseFailed, this, &WSC_Manager::FailedPurchaseWeeklyRace);
     EventManager::StartListening(EZurazUdezEvent::PurchaseSuccessful, this, &WSC_Manager::ProcessPurchaseWeeklyRace);
+    const ServerManager::SavedTogether together;
     EconomyManager::RemoveCurrency(CurrencyType::Coins, price, "WSC Race");
 }
 

@@ -1,5 +1,6 @@
 #include "progression/championship/WSC_Prize.h"
 
+#include "app/backend/ServerManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "framework/audio/AudioManager.h"
 #include "progression/hub/LevelManager.h"
@@ -15,6 +16,7 @@ void WSC_Prize::Describe(Schema<WSC_Prize>& schema) {
 }
 
 void WSC_Prize::Pay(const std::vector<Reward>& rewards, std::string_view reason) {
+    const ServerManager::SavedTogether together;
     for (const Reward& reward : rewards) {
         EconomyManager::AddCurrency(reward.currency, reward.quantity, reason);
         LevelManager::CountReward(reward);

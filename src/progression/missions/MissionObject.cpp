@@ -1,6 +1,8 @@
 #include "progression/missions/MissionObject.h"
 
+#include "app/backend/ServerManager.h"
 #include "app/wallet/EconomyManager.h"
+#include "progression/hub/LevelManager.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 
@@ -49,7 +51,10 @@ void MissionObject::ChangeMission() {
 void MissionObject::Claim() {
     const MissionData& mission = *missionData;
     if (!mission.IsCompleted()) return Log::Error("You shouldn't be able to claim an uncompleted mission...");
+    // The reward and the next mission in its place are saved together, so that the reward is not taken twice.
+    const ServerManager::SavedTogether together;
     EconomyManager::AddCurrency(mission.rewardType, mission.rewardAmount, "Mission " + mission.id() + " Completed");
+    LevelManager::CountReward({mission.rewardAmount, mission.rewardType});
     UpgradeManager::Instance()->RewardCurrency(mission.rewardType, mission.rewardAmount, true);
     missionManager->TryAssignNewMission(*this, false);
 }

@@ -140,6 +140,7 @@ void TimeManager::OpenPack() {
 }
 
 void TimeManager::PayToOpen() {
+    const ServerManager::SavedTogether together;
     if (EconomyManager::RemoveCurrency(CurrencyType::Coins, price, "Open Card Pack")) OpenPack();
 }
 

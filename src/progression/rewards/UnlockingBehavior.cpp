@@ -1,5 +1,6 @@
 #include "progression/rewards/UnlockingBehavior.h"
 
+#include "app/backend/ServerManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "collection/cards/CardFace.h"
 #include "collection/cards/LootboxView.h"
@@ -222,8 +223,11 @@ void UnlockingBehavior::WaitForDouble() {
 void UnlockingBehavior::SetDoubleCurrency(bool wasWatched) {
     EventManager::StopListening(EZurazUdezEvent::DoubleRewardAd, this, &UnlockingBehavior::SetDoubleCurrency);
     if (!wasWatched) return;
-    EconomyManager::AddCurrency(rewardToDouble.currency, rewardToDouble.quantity, "Double Reward");
-    LevelManager::CountReward(rewardToDouble);
+    {
+        const ServerManager::SavedTogether together;
+        EconomyManager::AddCurrency(rewardToDouble.currency, rewardToDouble.quantity, "Double Reward");
+        LevelManager::CountReward(rewardToDouble);
+    }
     doubleRewardButton->Object().SetActive(false);
     ShowReward({2 * rewardToDouble.quantity, rewardToDouble.currency});
 }

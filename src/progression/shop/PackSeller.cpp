@@ -2,6 +2,7 @@
 
 #include "app/PreferenceKeys.h"
 #include "app/analytics/AnalyticsManager.h"
+#include "app/backend/ServerManager.h"
 #include "app/wallet/EconomyManager.h"
 #include "engine/storage/Prefs.h"
 #include "framework/localization/Localization.h"
@@ -45,6 +46,7 @@ void PackSeller::TransferPurchase() {
     // A card pack is reported before its payment is tried and a coin pack after, refused or not.
     if (!isCoinPack) ReportPurchase();
     const char* reason = isCoinPack ? "Coins purchased" : "Card pack purchased";
+    const ServerManager::SavedTogether together;
     if (EconomyManager::RemoveCurrency(CurrencyType::Hard_Currency, pack.price, reason)) ProcessPurchase();
     if (isCoinPack) ReportPurchase();
     Reset();
