@@ -26,6 +26,10 @@ struct Payment {
     std::string reach, pay;
 };
 
+void PrintTo(const Payment& payment, std::ostream* out) {
+    *out << payment.name;
+}
+
 // A quick race and the way back to the menu's first screen. The offer of coins greets the player after the first.
 std::string QuickRace(bool isFirst) {
     return std::string(R"(press OpenQuickRace
