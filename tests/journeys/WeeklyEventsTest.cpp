@@ -33,6 +33,13 @@ protected:
         for (const std::string_view line : lines) Script(*driver).Execute(line);
     }
 
+    // The requests that reached the relay for this path, since the test began.
+    int Requests(std::string_view path) {
+        const std::lock_guard lock(mutex);
+        return static_cast<int>(
+            std::ranges::count_if(requested, [&](const std::string& p) { return Contains(p, path); }));
+    }
+
     // Until it is called again, requests for this path get that answer.
     void Spoil(std::string path = {}, int status = 500, std::string_view body = "") {
         const std::lock_guard lock(mutex);
@@ -63,6 +70,25 @@ protected:
         Do({fmt::format("clock {}", day), "key Escape press", "press OpenChampionship", "wait 2"});
     }
 
+    // On the next Saturday, with the ticket.
+    void EnterTheWeekend() {
+        driver->ReachHome();
+        Do({"press OpenChampionship", "wait 2"});
+        OpenChampionshipOn("Saturday");
+        Entry().ticket.acquired = true;
+        DataManager::SaveLocal();
+        // Where the day's reward is claimed.
+        Do({"restart"});
+        driver->ReachHome();
+        Do({"press OpenChampionship", "wait 2"});
+    }
+
+    // The race that was just started, driven to its finish.
+    const RaceStats& DriveTheRace() {
+        Do({"until control PauseButton 60"});
+        return DriveToTheFinish(*driver);
+    }
+
     void Race(std::string_view button) {
         driver->Press(button);
         Finish();
@@ -71,6 +97,10 @@ protected:
 
     static SaveGame& Save() { return DataManager::LocalData(); }
     static WSC_PlayerEntry& Entry() { return *Save().wSC_PlayerEntry; }
+    static const WSC_Requirements& Saturday() {
+        return Entry().requirements.at(Championship::IndexOf(DayOfWeek::Saturday));
+    }
+    static double SavedTime(float seconds) { return Championship::Milliseconds(seconds) / 1000.0; }
     static std::string RacedDays() {
         std::string days;
         for (const WSC_Requirements& day : Entry().requirements) days += day.raced ? 'x' : '-';
@@ -88,6 +118,7 @@ private:
         // A client that gave up before sending its request gets nothing back.
         if (firstLine.size() < 2) return StubServer::Answer(400, "");
         const std::lock_guard lock(mutex);
+        requested.emplace_back(firstLine.at(1));
         if (!spoiltPath.empty() && Contains(firstLine.at(1), spoiltPath)) return spoiltAnswer;
 
         httplib::Request request;
@@ -106,6 +137,7 @@ private:
 
     std::mutex mutex;
     std::string spoiltPath, spoiltAnswer;
+    std::vector<std::string> requested;
     StubServer relay{[this](const std::string& raw) { return Forward(raw); }};
 
 protected:
@@ -214,6 +246,40 @@ TEST_P(WeeklyEventsSweep, AWeekdayRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsF
 
 INSTANTIATE_TEST_SUITE_P(Shares, WeeklyEventsSweep, testing::Range(0, kSweepShares));
 
+class WeeklyEventsWeekendSweep : public WeeklyEvents, public testing::WithParamInterface<int> {};
+
+constexpr int kWeekendSweepShares = 3;
+
+// A new week each time; the rank of the week before is refused, so that no prize stands in the way.
+TEST_P(WeeklyEventsWeekendSweep, AWeekendRaceIsHeldOnceByAGameClosedAtAnyMomentFromItsFinishToTheMenu) {
+    Spoil("get-wsc-data", 200, R"({"success": 0, "message": "No score"})");
+    bool menuReached = false;
+    for (float quitAfter = kQuitStep * GetParam(); !menuReached; quitAfter += kQuitStep * kWeekendSweepShares) {
+        SCOPED_TRACE(fmt::format("closed {} s after the finish", quitAfter));
+        ASSERT_LT(quitAfter, kNoRestAfter) << "the menu never came to rest";
+        EnterTheWeekend();
+        Expected expected;
+        expected.Take();
+        const int posts = Requests("save-wsc-data");
+        driver->Press("RaceWeekend");
+        const RaceStats& race = DriveToTheFinish(*driver);
+        expected.AddRace(*TrackData::Find(), race);
+        const std::string shown = Championship::TimeText(race.time);
+        menuReached = !PlayOnAndQuit(*driver, quitAfter);
+        expected.Check(DataManager::LoadData());
+        driver->ReachHome();
+        Do({"press OpenChampionship", fmt::format("until text {}", shown), "wait 1"});
+        expected.Check(Save());
+        EXPECT_EQ(RacedDays(), "-----x-");
+        EXPECT_EQ(Requests("save-wsc-data"), posts + 1);
+        EXPECT_FALSE(driver->CanReach("RaceWeekend"));
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+        Do({"key Escape press"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, WeeklyEventsWeekendSweep, testing::Range(0, kWeekendSweepShares));
+
 TEST_F(WeeklyEvents, EachMissedDayIsChargedThePriceItShowsAfterAnEarlierOneIsBought) {
     Do({"clock Wednesday", "press OpenChampionship", "wait 2"});
     const auto price = [](std::string_view tile) {
@@ -244,11 +310,64 @@ TEST_F(WeeklyEvents, AWeekendRaceThatWasLeftOrNotPostedCanBeDrivenAgain) {
     driver->Press("RaceWeekend");
     Finish();
     Do({"press Continue", "until text \"try again\"", "press Okay", "home", "until control RaceWeekend"});
-    EXPECT_EQ(RacedDays(), "-------");
+    // The time is kept, to be sent with a later fetch of the week.
+    EXPECT_EQ(RacedDays(), "-----x-");
 
     // With no rank there is no prize, and nothing to wait for.
     OpenChampionshipOn("Monday");
     Do({"expect no control CollectPrize", "expect control RaceWeekday"});
+}
+
+// The results screen offers a retry of the final too; the best of the day's runs is the one that counts.
+TEST_F(WeeklyEvents, ARetriedWeekendRaceKeepsItsBestRunThroughARelaunch) {
+    EnterTheWeekend();
+    driver->Press("RaceWeekend");
+    // The first retry is left on the pause menu and started again. The runs go on until the last is not the best.
+    std::vector<float> runs = {DriveTheRace().time};
+    Do({"press Retry", "until no control Continue 60", "until control PauseButton 60", "key Escape press",
+        "press Restart", "until no control Restart 60"});
+    runs.push_back(DriveTheRace().time);
+    for (float best = runs.front(); SavedTime(runs.back()) <= SavedTime(best); runs.push_back(DriveTheRace().time)) {
+        ASSERT_LT(runs.size(), 6u) << "every retry was faster";
+        best = std::min(best, runs.back());
+        Do({"press Retry", "until no control Continue 60"});
+    }
+    const float best = std::ranges::min(runs), worse = runs.back();
+    EXPECT_TRUE(Saturday().raced);
+    EXPECT_EQ(Saturday().time, SavedTime(best));
+
+    Do({"press Continue", "until scene \"Main Menu\"", fmt::format("until text {}", Championship::TimeText(best))});
+    Do({"restart", "home", "press OpenChampionship", "wait 2"});
+    EXPECT_TRUE(Saturday().raced);
+    EXPECT_EQ(Saturday().time, SavedTime(best));
+    EXPECT_TRUE(driver->Shows(Championship::TimeText(best)));
+    EXPECT_FALSE(driver->Shows(Championship::TimeText(worse)));
+    EXPECT_FALSE(driver->CanReach("RaceWeekend"));
+    EXPECT_EQ(Requests("save-wsc-data"), 1);
+    Do({"press ShowTopTen", fmt::format("until text {}", Championship::TimeText(best))});
+}
+
+TEST_F(WeeklyEvents, AWeekendRaceClosedOnItsResultsIsHeldOnceAfterARelaunch) {
+    EnterTheWeekend();
+    driver->Press("RaceWeekend");
+    const float seconds = DriveTheRace().time;
+    const std::string shown = Championship::TimeText(seconds);
+    // The backend is out of reach when the game comes back.
+    Spoil("save-wsc-data");
+    Do({"wait 2", "restart", "home"});
+    EXPECT_TRUE(Saturday().raced);
+    EXPECT_EQ(Saturday().time, SavedTime(seconds));
+    Do({"press OpenChampionship", "until text \"try again\"", "press Okay", "until control RaceWeekend"});
+    EXPECT_FALSE(driver->Shows(shown));
+
+    Spoil();
+    Do({"key Escape press", "press OpenChampionship", fmt::format("until text {}", shown), "wait 1"});
+    EXPECT_FALSE(driver->CanReach("RaceWeekend"));
+    const int posts = Requests("save-wsc-data");
+    Do({"restart", "home", "press OpenChampionship", "wait 2"});
+    EXPECT_TRUE(driver->Shows(shown));
+    EXPECT_EQ(Saturday().time, SavedTime(seconds));
+    EXPECT_EQ(Requests("save-wsc-data"), posts);
 }
 
 TEST_F(WeeklyEvents, AnArcadeSeriesWrapsAndIsPaidOnce) {

@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
 #include "modes/cups/CupData.h"
+#include "progression/championship/ChampionshipRules.h"
 #include "progression/packs/TimeRecords.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RaceStats.h"
@@ -31,6 +32,7 @@ struct Expected {
         trackIndex = ticket.trackIndex;
         barrels = race.goldBarrels;
         score = race.bonusScore;
+        seconds = race.time;
         coins += race.coins;
         raceStatistics = race.globalStatistics;
         xp = std::abs(race.bonusScore);
@@ -54,6 +56,12 @@ struct Expected {
                 << "statistic " << slot;
         }
         if (cupID == kWeekdayCupID) EXPECT_TRUE(save.wSC_PlayerEntry->requirements.at(trackIndex - 1).raced);
+        if (cupID == kWeekendCupID) {
+            const WSC_Requirements& day =
+                save.wSC_PlayerEntry->requirements.at(Championship::IndexOf(static_cast<DayOfWeek>(trackIndex)));
+            EXPECT_TRUE(day.raced);
+            EXPECT_EQ(day.time, Championship::Milliseconds(seconds) / 1000.0);
+        }
         if (!ParseEnum<ECups>(cupID)) return;
         const TracksStatus before = TrackOf(level, cupID, trackIndex),
                            track = TrackOf(*save.levelData, cupID, trackIndex);
@@ -68,6 +76,8 @@ struct Expected {
     }
 
     int coins = 0, packs = 0, xp = 0, barrels = 0, score = 0, trackIndex = 0;
+    // A weekend race's: it is the day's first run.
+    float seconds = 0;
     bool crossesLevel = false;
     std::string cupID;
     PlayerLevelData level;

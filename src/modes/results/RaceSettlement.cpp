@@ -49,6 +49,21 @@ void SettleWeekday(int day) {
     if (Championship::HasRacedEveryWeekday(entry)) entry.ticket.acquired = true;
 }
 
+// The ticket's index is the day of the week on which the race began. However often the day's race is retried, its
+// best run is the one that counts; the menu sends it to the backend.
+void SettleWeekend(int day, float seconds) {
+    const auto weekday = static_cast<DayOfWeek>(day);
+    if (weekday != DayOfWeek::Saturday && weekday != DayOfWeek::Sunday) return;
+    AnalyticsManager::ReportAnalyticsEvent_Events(EAnalyticsEvent_Events::E_Weekend_ScoreAverage,
+                                                  {{"race_time", Championship::TimeText(seconds)}});
+    WSC_Requirements& requirement =
+        DataManager::LocalData().wSC_PlayerEntry->requirements.at(Championship::IndexOf(weekday));
+    const double time = Championship::Milliseconds(seconds) / 1000.0;
+    if (requirement.raced && requirement.time <= time) return;
+    requirement.raced = true;
+    requirement.time = time;
+}
+
 void SettleRoute(TrackData& ticket, const RaceStats& race, SettledRace& settled) {
     const std::shared_ptr<PlayerLevelData> level = LevelRecord();
     // The results screen's bar starts from this run's start, not from the first run of a retried race.
@@ -65,6 +80,7 @@ void SettleRoute(TrackData& ticket, const RaceStats& race, SettledRace& settled)
 
     if (ParseEnum<ECups>(ticket.cupID)) SettleCupTrack(*level, ticket, race, settled);
     if (ticket.cupID == kWeekdayCupID) SettleWeekday(ticket.trackIndex);
+    if (ticket.cupID == kWeekendCupID) SettleWeekend(ticket.trackIndex, race.time);
     if (ticket.cupID == kArcadeCupID && race.place <= kPodiumPlaces) {
         ArcadeMode_Manager::Score(race.bonusScore, ticket.trackIndex);
     }

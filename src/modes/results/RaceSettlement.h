@@ -1,6 +1,7 @@
 // Pays a finished race everything that it has earned, into the save and in one write, at the moment it is scored:
 // coins, XP and the level with its reward, the lifetime statistics, the cup track's barrels and best score, the
-// championship's weekday and the arcade series' points, with the missions' counts that the race has added.
+// championship's weekday or weekend time and the arcade series' points, with the missions' counts that the race has
+// added.
 #pragma once
 
 namespace ZurazUdez {

@@ -66,6 +66,10 @@ std::vector<Reward> PrizeFor(int rank) {
     return {{kLeastCoins, CurrencyType::Coins}};
 }
 
+long Milliseconds(double seconds) {
+    return std::lrint(seconds * 1000.0);
+}
+
 std::string TimeText(double seconds) {
     return RaceTimeText(static_cast<float>(std::fmod(seconds, kSecondsPerHour)));
 }

@@ -50,6 +50,8 @@ bool IsWeekendRaceOpen(const WSC_PlayerEntry& entry, DayOfWeek today);
 
 std::vector<Reward> PrizeFor(int rank);
 
+// A weekend race's time as the backend takes it. The save keeps it in seconds, as these milliseconds make them.
+long Milliseconds(double seconds);
 // Minutes, seconds and milliseconds, without the hours.
 std::string TimeText(double seconds);
 // "05h 07m"; never below zero.

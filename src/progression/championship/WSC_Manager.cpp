@@ -1,6 +1,5 @@
 #include "progression/championship/WSC_Manager.h"
 
-#include "app/analytics/AnalyticsManager.h"
 #include "app/backend/ServerManager.h"
 #include "app/popups/ErrorManager.h"
 #include "app/save/DataManager.h"
@@ -9,6 +8,7 @@
 #include "framework/localization/Localization.h"
 #include "progression/championship/WSC_Day.h"
 #include "progression/championship/WSC_Prize.h"
+#include "progression/championship/WeekendPosts.h"
 #include "race/flow/RaceStats.h"
 
 namespace ZurazUdez {
@@ -120,14 +120,10 @@ Routine WSC_Manager::FetchWeek() {
 
 Routine WSC_Manager::Load() {
     co_await Seconds(kLoadDelay);
-    // A ticket without a score sheet is on its way to a race. A weekday's race was marked at its finish.
+    // A ticket without a score sheet is on its way to a race. A finished one was settled at its finish.
     const Ref<TrackData> ticket = TrackData::Find();
-    if (ticket && ticket->raceStats && Contains(ticket->cupID, "WSC")) {
-        if (ticket->raceStats->finished && ticket->cupID == kWeekendCupID) {
-            co_await SubmitWeekendTime(ticket->raceStats->time);
-        }
-        if (ticket) Destroy(&ticket->Object());
-    }
+    if (ticket && ticket->raceStats && Contains(ticket->cupID, "WSC")) Destroy(&ticket->Object());
+    if (phase == EWSCPhase::Championship && IsEntryCurrent()) co_await SubmitWeekendTime();
     co_await AnalyzePlayerEntry();
     LoadInformation();
 }
@@ -141,25 +137,23 @@ void WSC_Manager::MarkWeekday(int trackIndex) {
     ServerManager::SaveGame();
 }
 
-Routine WSC_Manager::SubmitWeekendTime(float seconds) {
+// Sends today's settled time, unless the backend has taken it. The backend keeps no more than a day's first time.
+Routine WSC_Manager::SubmitWeekendTime() {
+    const DayOfWeek day = Today();
+    if (!WeekendPosts::IsDue(Entry(), day)) co_return;
     Log::Debug("SUBMIT SCORE WSC");
-    const long milliseconds = std::lrint(seconds * 1000.0);
-    AnalyticsManager::ReportAnalyticsEvent_Events(EAnalyticsEvent_Events::E_Weekend_ScoreAverage,
-                                                  {{"race_time", Championship::TimeText(seconds)}});
-    const int day = Championship::IndexOf(Today() == DayOfWeek::Sunday ? DayOfWeek::Sunday : DayOfWeek::Saturday);
-    if (Entry().requirements[day].raced) co_return;
+    const std::string week = Entry().ticket.tournamentID;
+    const long milliseconds = Championship::Milliseconds(Entry().requirements[Championship::IndexOf(day)].time);
 
     const Services::FormFields score = {{"total_time", std::to_string(milliseconds)}};
     const BackendAnswer answer = co_await PostForEntry(setScoreURL, score);
     answer.LogBody();
-    if (!answer.Succeeded()) {
-        answer.LogNoResult("Set Score in WSC failed");
+    if (answer.Succeeded()) co_return WeekendPosts::MarkTaken(week, day, milliseconds);
+    answer.LogNoResult("Set Score in WSC failed");
+    // The time stays due, and the next fetch of the week sends it; only a player who looks at the screen is told.
+    if (root->IsActive()) {
         ErrorManager::Instance()->TriggerError(Localization::GetLocalizedString("ERROR_TRYAGAIN", "ERRORS"), false);
-        co_return;
     }
-    Entry().requirements[day].raced = true;
-    Entry().requirements[day].time = milliseconds / 1000.0;
-    ServerManager::SaveGame();
 }
 
 Routine WSC_Manager::AnalyzePlayerEntry() {

@@ -18,7 +18,7 @@ public:
 
     void LoadEventsView(bool justFinishedRace);
     void UnloadEvents();
-    // Fetches the week, settles the race that the player came from and last week's prize, and fills the screen.
+    // Fetches the week, sends the weekend's settled time and settles last week's prize, and fills the screen.
     // A call during a run is served by that run, so that nothing is posted or paid twice.
     void GetWSCID();
 
@@ -38,7 +38,7 @@ private:
     Routine FetchWeek();
     Routine Load();
     void MarkWeekday(int trackIndex);
-    Routine SubmitWeekendTime(float seconds);
+    Routine SubmitWeekendTime();
     Routine AnalyzePlayerEntry();
     Routine ClaimReward();
     Routine CheckPlayerEntryInServer();

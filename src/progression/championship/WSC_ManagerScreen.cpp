@@ -8,6 +8,7 @@
 #include "framework/localization/Localization.h"
 #include "progression/championship/WSC_Day.h"
 #include "progression/championship/WSC_Manager.h"
+#include "progression/championship/WeekendPosts.h"
 #include "progression/hub/LevelManager.h"
 
 namespace ZurazUdez {
@@ -86,9 +87,15 @@ void WSC_Manager::ShowHomeTile(bool hasWeek) {
     homeTimeRemaining->Object().Parent()->SetActive(hasWeek);
 }
 
-// Last week's entry says nothing about this one.
+// Last week's entry says nothing about this one. A weekend time is in once the backend has taken it: until then the
+// day's race is offered again, and the best of its runs is kept.
 WSC_PlayerEntry WSC_Manager::ShownEntry() const {
-    return IsEntryCurrent() ? *DataManager::LocalData().wSC_PlayerEntry : WSC_PlayerEntry{};
+    if (!IsEntryCurrent()) return {};
+    WSC_PlayerEntry entry = *DataManager::LocalData().wSC_PlayerEntry;
+    for (const DayOfWeek day : {DayOfWeek::Saturday, DayOfWeek::Sunday}) {
+        if (WeekendPosts::IsDue(entry, day)) entry.requirements[Championship::IndexOf(day)].raced = false;
+    }
+    return entry;
 }
 
 void WSC_Manager::LoadInformation() {
