@@ -441,6 +441,81 @@ TEST_F(WeeklyEvents, ARetriedPodiumMovesTheArcadeSeriesOnByOneRace) {
     Do({fmt::format("until says \"EVENTS ARCADE_RACE 2 {}\"", races), fmt::format("until text \"{} PTS\"", points)});
 }
 
+// How one run of an arcade race is driven: the first run, then each retry from its results.
+enum class Run { ToThePodium, OffThePodium };
+
+struct ArcadeRuns {
+    const char* name;
+    std::vector<Run> runs;
+};
+
+void PrintTo(const ArcadeRuns& runs, std::ostream* out) {
+    *out << runs.name;
+}
+
+class ArcadeBoard : public WeeklyEvents, public testing::WithParamInterface<ArcadeRuns> {
+protected:
+    // Until the new run is under way: the old results can stay in sight while the track loads again.
+    void Retry() { Do({"press Retry", "until no control Continue 60", "until says \"HUD HUD_LAP 1 3\" 60"}); }
+
+    // The autopilot may miss the podium. Each run off it is retried, and its board counts like any other.
+    void FinishOnThePodium() {
+        Finish();
+        for (int tries = 1; last.place > 3; ++tries) {
+            ASSERT_LT(tries, 5) << "the autopilot never reached the podium";
+            shown += ShownPoints();
+            Retry();
+            Finish();
+        }
+    }
+
+    // Points for tricks, and a place that earns none: the player stops after a lap, and the others drive on.
+    void FinishOffThePodium() {
+        Do({"until says \"HUD HUD_LAP 1 3\" 60", "autopilot on", "until says \"HUD HUD_LAP 2 3\" 200", "autopilot off",
+            "until control Continue 600"});
+    }
+
+    // What the board says for the race, and that the total says the same.
+    static int ShownPoints() {
+        const auto shownIn = [](std::string_view row) {
+            return Driver::FindByPath(fmt::format("{} Points/Value", row)).RequireComponent<Text>().GetText();
+        };
+        const std::string race = shownIn("Race");
+        EXPECT_EQ(shownIn("Total"), race);
+        return std::stoi(race);
+    }
+
+    // On all the boards so far.
+    int shown = 0;
+};
+
+TEST_P(ArcadeBoard, ShowsThePointsThatTheStandingsThenAdd) {
+    Do({"press OpenArcade", "press PlayArcade", "until no scene \"Main Menu\""});
+    for (size_t i = 0; i < GetParam().runs.size(); ++i) {
+        if (i > 0) Retry();
+        const bool isPodium = GetParam().runs[i] == Run::ToThePodium;
+        if (isPodium) ASSERT_NO_FATAL_FAILURE(FinishOnThePodium());
+        if (!isPodium) FinishOffThePodium();
+        const RaceStats& race = *TrackData::Find()->raceStats;
+        SCOPED_TRACE(fmt::format("run {}: place {}, {} points for tricks", i + 1, race.place, race.bonusScore));
+        ASSERT_GT(race.bonusScore, 0) << "a board of 0 would prove nothing";
+        ASSERT_EQ(race.place <= 3, isPodium);
+        shown += ShownPoints();
+    }
+
+    Do({"press Continue", "until scene LoadingScene", "wait 2"});
+    if (driver->CanReach("CollectLevel")) driver->Press("CollectLevel");
+    Do({"until control NextRace"});
+    EXPECT_EQ(Driver::FindByPath("Points/Value").RequireComponent<Text>().GetText(), fmt::format("{} PTS", shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ArcadeBoard,
+                         testing::Values(ArcadeRuns{"FirstPodium", {Run::ToThePodium}},
+                                         ArcadeRuns{"FourthOrWorse", {Run::OffThePodium}},
+                                         ArcadeRuns{"PodiumRetriedToAPodium", {Run::ToThePodium, Run::ToThePodium}},
+                                         ArcadeRuns{"PodiumRetriedOffIt", {Run::ToThePodium, Run::OffThePodium}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WeeklyEvents, WithNoSoundScheduleNothingCanBeRaced) {
     for (const char* list : {"[]", R"([{"track": "Moon", "variation": 1}])"}) {
         Spoil("get-arcade/", 200, list);

@@ -67,15 +67,16 @@ std::optional<ArcadeMode_Manager::Race> ArcadeMode_Manager::NextRace() {
     return Race{index, count, tracks[index]};
 }
 
-void ArcadeMode_Manager::Score(int points, int raced) {
+bool ArcadeMode_Manager::Score(int points, int raced) {
     const std::optional<Race> next = NextRace();
-    if (!next) return;
+    if (!next) return false;
     if (raced < 0 || raced >= next->count) raced = next->index;
     // A race that is retried after a podium has already moved the series on: its points are in, and a retry must
     // neither add them again nor move the series past the race after.
-    if (raced != next->index) return;
+    if (raced != next->index) return false;
     ServerManager& client = ServerManager::Instance();
     client.StartRoutine(client.SendArcadePoints(points, Existing()->arcadeID, raced, next->count));
+    return true;
 }
 
 void ArcadeMode_Manager::GetArcadeID() {

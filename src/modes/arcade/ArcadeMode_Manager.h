@@ -23,9 +23,9 @@ public:
 
     // Nothing until a track list has come.
     static std::optional<Race> NextRace();
-    // Posts the points of a podium finish in the series' race `raced`, unless the series has already moved on from it;
-    // the series moves on to the race after it when they arrive.
-    static void Score(int points, int raced);
+    // Posts the points of a podium finish in the series' race `raced`, unless the series has already moved on from it,
+    // and says whether it did; the series moves on to the race after it when they arrive.
+    static bool Score(int points, int raced);
 
     // Asks for the series, unless that is under way. A new one starts over, and makes the last one's prize due.
     void GetArcadeID();

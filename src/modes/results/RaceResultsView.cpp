@@ -189,7 +189,8 @@ void RaceResultsView::SetTrickPoints(const RaceStats& raceStats) {
     totalCoins = raceStats.coins;
     if (raceStats.cupID != kArcadeCupID) return;
     arcadeSpecificStats->SetActive(true);
-    totalVal = raceVal = enemyHitVal + miniJumpVal + driftVal;
+    // Only what the series really adds: a place off the podium, or a retry of a race whose points are in, counts 0.
+    totalVal = raceVal = raceStats.settled.arcadePoints;
 }
 
 void RaceResultsView::SetModeSections(const RaceStats& raceStats) {

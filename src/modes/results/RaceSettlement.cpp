@@ -81,8 +81,9 @@ void SettleRoute(TrackData& ticket, const RaceStats& race, SettledRace& settled)
     if (ParseEnum<ECups>(ticket.cupID)) SettleCupTrack(*level, ticket, race, settled);
     if (ticket.cupID == kWeekdayCupID) SettleWeekday(ticket.trackIndex);
     if (ticket.cupID == kWeekendCupID) SettleWeekend(ticket.trackIndex, race.time);
-    if (ticket.cupID == kArcadeCupID && race.place <= kPodiumPlaces) {
-        ArcadeMode_Manager::Score(race.bonusScore, ticket.trackIndex);
+    if (ticket.cupID == kArcadeCupID && race.place <= kPodiumPlaces &&
+        ArcadeMode_Manager::Score(race.bonusScore, ticket.trackIndex)) {
+        settled.arcadePoints = race.bonusScore;
     }
     DataManager::LocalData().levelData = level;
     ReportExperience(*level);

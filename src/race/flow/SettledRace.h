@@ -21,6 +21,8 @@ struct SettledRace {
     std::optional<Level> levelUp;
     // The last race of a cup was played for the first time.
     bool isLastCupRaceFirstPlayed = false;
+    // What the race adds to the arcade series' score: nothing off the podium, nor for a race whose points are in.
+    int arcadePoints = 0;
 };
 
 }  // namespace ZurazUdez
