@@ -422,7 +422,9 @@ TEST_F(WeeklyEvents, ARetriedPodiumMovesTheArcadeSeriesOnByOneRace) {
     const auto raceToAPodium = [&](bool isRetried) {
         for (int tries = 0; tries == 0 || last.place > 3; ++tries) {
             ASSERT_LT(tries, 5);
-            if (isRetried || tries > 0) Do({"press Retry", "until no control Continue 60"});
+            // The new run's first lap, so that the results read next are its own.
+            if (isRetried || tries > 0)
+                Do({"press Retry", "until no control Continue 60", "until says \"HUD HUD_LAP 1 3\" 60"});
             Finish();
         }
         Do({"wait 2"});
