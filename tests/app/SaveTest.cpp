@@ -31,21 +31,27 @@ TEST(SaveFormat, AnotherWritersSaveDecodesAndEncodesToTheSameValues) {
     EXPECT_THROW(DecodeSave(ReadFile(Fixture("straight.ghst")).value()), std::exception);
 }
 
+// Calls `visit` with each record of a stream's graph.
+template <typename Visit>
+void ForEachInstance(const Nrbf::Graph& graph, Visit visit) {
+    for (const Nrbf::Object& object : graph.objects) {
+        if (const auto* instance = std::get_if<Nrbf::Instance>(&object)) visit(*instance);
+    }
+}
+
 // Each text member of each record of a stream, with its class and its value or null.
 std::multiset<std::string> TextMembersIn(const std::string& bytes) {
     std::multiset<std::string> texts;
     const Nrbf::Graph graph = Nrbf::ReadGraph(bytes);
-    for (const Nrbf::Object& object : graph.objects) {
-        const auto* instance = std::get_if<Nrbf::Instance>(&object);
-        if (!instance) continue;
-        for (size_t i = 0; i < instance->values.size(); ++i) {
-            const auto& [name, type] = instance->type->members[i];
+    ForEachInstance(graph, [&](const Nrbf::Instance& instance) {
+        for (size_t i = 0; i < instance.values.size(); ++i) {
+            const auto& [name, type] = instance.type->members[i];
             if (type.kind != Nrbf::BinaryType::String) continue;
-            const auto* reference = std::get_if<Nrbf::Reference>(&instance->values[i]);
+            const auto* reference = std::get_if<Nrbf::Reference>(&instance.values[i]);
             const std::string value = reference ? std::get<std::string>(graph.objects[reference->index]) : "null";
-            texts.insert(fmt::format("{}.{} {}", instance->type->name, name, value.substr(0, 40)));
+            texts.insert(fmt::format("{}.{} {}", instance.type->name, name, value.substr(0, 40)));
         }
-    }
+    });
     return texts;
 }
 
@@ -53,15 +59,13 @@ std::multiset<std::string> TextMembersIn(const std::string& bytes) {
 std::set<std::string> ClassesIn(const std::string& bytes) {
     std::set<std::string> classes;
     const Nrbf::Graph graph = Nrbf::ReadGraph(bytes);
-    for (const Nrbf::Object& object : graph.objects) {
-        const auto* instance = std::get_if<Nrbf::Instance>(&object);
-        if (!instance) continue;
-        std::string text = fmt::format("{} {}", instance->type->isSystem, instance->type->name);
-        for (const auto& [name, type] : instance->type->members) {
+    ForEachInstance(graph, [&](const Nrbf::Instance& instance) {
+        std::string text = fmt::format("{} {}", instance.type->isSystem, instance.type->name);
+        for (const auto& [name, type] : instance.type->members) {
             text += fmt::format("; {} {} {} {}", name, EnumName(type.kind), EnumName(type.primitive), type.className);
         }
         classes.insert(ReplaceAll(text, "GameCode,", "ZurazUdez,"));
-    }
+    });
     return classes;
 }
 
