@@ -47,6 +47,15 @@ protected:
         spoiltAnswer = StubServer::Answer(status, body);
     }
 
+    // The times of the week's table on the backend, fastest first.
+    std::vector<int64_t> TimesOnTheBackend(const std::string& week) {
+        std::vector<int64_t> times;
+        for (const Engine::Json& row : Rival("watcher").Post("api/get-wsc-leaderboard", {{"wsc_id", week}}).Data()) {
+            times.push_back(row.at("total_time").get<int64_t>());
+        }
+        return times;
+    }
+
     Server::Device Rival(const std::string& name) {
         const Server::Device rival = guest.LoggedIn();
         rival.Rename(name);
@@ -265,13 +274,18 @@ TEST_P(WeeklyEventsWeekendSweep, AWeekendRaceIsHeldOnceByAGameClosedAtAnyMomentF
         const RaceStats& race = DriveToTheFinish(*driver);
         expected.AddRace(*TrackData::Find(), race);
         const std::string shown = Championship::TimeText(race.time);
+        const long milliseconds = Championship::Milliseconds(race.time);
         menuReached = !PlayOnAndQuit(*driver, quitAfter);
         expected.Check(DataManager::LoadData());
         driver->ReachHome();
         Do({"press OpenChampionship", fmt::format("until text {}", shown), "wait 1"});
         expected.Check(Save());
         EXPECT_EQ(RacedDays(), "-----x-");
-        EXPECT_EQ(Requests("save-wsc-data"), posts + 1);
+        // A game closed while the time was on its way sends it again, and the backend keeps the first.
+        const int sent = Requests("save-wsc-data") - posts;
+        EXPECT_GE(sent, 1);
+        EXPECT_LE(sent, 2);
+        EXPECT_THAT(TimesOnTheBackend(Entry().ticket.tournamentID), testing::ElementsAre(milliseconds));
         EXPECT_FALSE(driver->CanReach("RaceWeekend"));
         if (HasFatalFailure() || HasNonfatalFailure()) return;
         Do({"key Escape press"});
