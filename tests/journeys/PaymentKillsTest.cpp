@@ -6,9 +6,7 @@
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
 #include "engine/core/Strings.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/StorageFaults.h"
-#include "support/ChildProcess.h"
 #include "support/Journey.h"
 
 namespace ZurazUdez::Drive {
@@ -108,17 +106,11 @@ TEST_P(PaymentKills, EachRelaunchHoldsThePaymentWholeOrNotAtAll) {
     after = SaveIn(whole.Path());
     ASSERT_NE(before, after) << "the payment changed nothing";
 
-    const TemporaryFolder scripts;
-    const fs::path script = scripts.Path() / "payment.drive";
-    ASSERT_TRUE(WriteFileAtomically(script, payment.reach + payment.pay));
     for (int call = reached + 1; call <= calls; ++call) {
         const TemporaryFolder folder;
         fs::copy(start.Path(), folder.Path(), fs::copy_options::recursive);
-        ChildProcess game("zuraz-drive", {"--date", std::string(kDate), "--data-dir", folder.Path().string(),
-                                          "--storage-kill", std::to_string(call), "script", script.string()});
-        while (game.ReadLine()) {
-        }
-        ASSERT_EQ(game.Wait(), -1) << "the game was not killed at call " << call;
+        ASSERT_TRUE(PlayKilledAt(payment.reach + payment.pay, kDate, folder.Path(), call))
+            << "the game was not killed at call " << call;
         const Json kept = SaveIn(folder.Path());
         EXPECT_TRUE(kept == before || kept == after)
             << "killed at call " << call << " of " << calls << ": against the save before, "

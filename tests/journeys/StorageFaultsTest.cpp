@@ -9,9 +9,7 @@
 #include "app/save/DataManager.h"
 #include "app/save/SaveFormat.h"
 #include "engine/core/Strings.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/StorageFaults.h"
-#include "support/ChildProcess.h"
 #include "support/Journey.h"
 
 namespace ZurazUdez::Drive {
@@ -131,19 +129,11 @@ protected:
     void RunKilledAt(const fs::path& folder, int call) const {
         const int launch = LaunchOf(call);
         fs::copy(FolderBefore(launch), folder, fs::copy_options::recursive);
-        // Beside no other test's: the shares run at once.
-        const TemporaryFolder scripts;
-        const fs::path script = scripts.Path() / "journey.drive";
         const std::string lines =
             ReplaceAll(kLaunches[launch].script, "include ",
                        fmt::format("include {}/", (ProjectFolder() / "tests/journeys/steps").string()));
-        ASSERT_TRUE(WriteFileAtomically(script, lines));
-        ChildProcess game("zuraz-drive",
-                          {"--date", std::string(kLaunches[launch].date), "--data-dir", folder.string(),
-                           "--storage-kill", std::to_string(call - launchStarts[launch]), "script", script.string()});
-        while (game.ReadLine()) {
-        }
-        ASSERT_EQ(game.Wait(), -1) << "the game was not killed at call " << call;
+        ASSERT_TRUE(PlayKilledAt(lines, kLaunches[launch].date, folder, call - launchStarts[launch]))
+            << "the game was not killed at call " << call;
     }
 
     bool IsOwnShare(int call) const { return call % kShares == GetParam(); }

@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "drive/Script.h"
+#include "engine/core/Files.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/Queries.h"
+#include "support/ChildProcess.h"
 
 namespace ZurazUdez::Drive {
 
@@ -42,6 +45,21 @@ inline void PressTwice(Driver& driver, std::string_view control) {
     const Vec2 point = Driver::Flipped(TapPoint(Driver::FindByPath(control)).value());
     driver.TapAt(point);
     driver.TapAt(point);
+}
+
+// Plays the lines in a game of its own, on that data folder and at that date, and kills it just before its `call`th
+// call to storage, as a power cut would. False when the game ended without being killed.
+inline bool PlayKilledAt(const std::string& lines, std::string_view date, const std::filesystem::path& folder,
+                         int call) {
+    // Beside no other test's script: tests run at once.
+    const TemporaryFolder scripts;
+    const std::filesystem::path script = scripts.Path() / "journey.drive";
+    if (!WriteFileAtomically(script, lines)) throw std::runtime_error("Cannot write " + script.string());
+    ChildProcess game("zuraz-drive", {"--date", std::string(date), "--data-dir", folder.string(), "--storage-kill",
+                                      std::to_string(call), "script", script.string()});
+    while (game.ReadLine()) {
+    }
+    return game.Wait() == -1;
 }
 
 }  // namespace ZurazUdez::Drive

@@ -41,14 +41,6 @@ void SettleCupTrack(PlayerLevelData& level, const TrackData& ticket, const RaceS
         {{"Level", fmt::format("{}-{}", ticket.cupID, ticket.trackIndex + 1)}, {"goldBarrels", race.goldBarrels}});
 }
 
-// The ticket's index is the day of the week on which the race began, from Monday 1.
-void SettleWeekday(int day) {
-    if (day < 1 || day > Championship::kWeekdays) return;
-    WSC_PlayerEntry& entry = *DataManager::LocalData().wSC_PlayerEntry;
-    entry.requirements[day - 1].raced = true;
-    if (Championship::HasRacedEveryWeekday(entry)) entry.ticket.acquired = true;
-}
-
 // The ticket's index is the day of the week on which the race began. However often the day's race is retried, its
 // best run is the one that counts; the menu sends it to the backend.
 void SettleWeekend(int day, float seconds) {
@@ -79,7 +71,10 @@ void SettleRoute(TrackData& ticket, const RaceStats& race, SettledRace& settled)
     LevelManager::AddToStatistics(race.globalStatistics);
 
     if (ParseEnum<ECups>(ticket.cupID)) SettleCupTrack(*level, ticket, race, settled);
-    if (ticket.cupID == kWeekdayCupID) SettleWeekday(ticket.trackIndex);
+    // The ticket's index is the day of the week on which the race began, from Monday 1.
+    if (ticket.cupID == kWeekdayCupID) {
+        Championship::MarkWeekdayRaced(*DataManager::LocalData().wSC_PlayerEntry, ticket.trackIndex);
+    }
     if (ticket.cupID == kWeekendCupID) SettleWeekend(ticket.trackIndex, race.time);
     if (ticket.cupID == kArcadeCupID && race.place <= kPodiumPlaces &&
         ArcadeMode_Manager::Score(race.bonusScore, ticket.trackIndex)) {

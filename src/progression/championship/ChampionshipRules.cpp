@@ -49,6 +49,12 @@ bool HasRacedEveryWeekday(const WSC_PlayerEntry& entry) {
                        std::mem_fn(&WSC_Requirements::raced));
 }
 
+void MarkWeekdayRaced(WSC_PlayerEntry& entry, int day) {
+    if (day < 1 || day > kWeekdays) return;
+    entry.requirements[day - 1].raced = true;
+    if (HasRacedEveryWeekday(entry)) entry.ticket.acquired = true;
+}
+
 bool IsWeekendRaceOpen(const WSC_PlayerEntry& entry, DayOfWeek today) {
     if (entry.requirements[IndexOf(today)].raced) return false;
     return today == DayOfWeek::Saturday ? entry.ticket.acquired

@@ -45,6 +45,8 @@ int IndexOf(DayOfWeek day);
 // Monday to Friday, as they stand on a weekday.
 std::array<Weekday, kWeekdays> Weekdays(const WSC_PlayerEntry& entry, DayOfWeek today);
 bool HasRacedEveryWeekday(const WSC_PlayerEntry& entry);
+// A weekday raced or bought, from Monday 1; the last of the five gives the ticket. Any other day changes nothing.
+void MarkWeekdayRaced(WSC_PlayerEntry& entry, int day);
 // Saturday's race takes the ticket, and Sunday's a time from Saturday.
 bool IsWeekendRaceOpen(const WSC_PlayerEntry& entry, DayOfWeek today);
 

@@ -128,15 +128,6 @@ Routine WSC_Manager::Load() {
     LoadInformation();
 }
 
-// From Monday 1.
-void WSC_Manager::MarkWeekday(int trackIndex) {
-    if (trackIndex < 1 || trackIndex > Championship::kWeekdays) return;
-    WSC_PlayerEntry& entry = Entry();
-    entry.requirements[trackIndex - 1].raced = true;
-    if (Championship::HasRacedEveryWeekday(entry)) entry.ticket.acquired = true;
-    ServerManager::SaveGame();
-}
-
 // Sends today's settled time, unless the backend has taken it. The backend keeps no more than a day's first time.
 Routine WSC_Manager::SubmitWeekendTime() {
     const DayOfWeek day = Today();
@@ -227,7 +218,8 @@ void WSC_Manager::PurchaseWeeklyRace(DayOfWeek day, WSC_Day& tile) {
 
 void WSC_Manager::ProcessPurchaseWeeklyRace() {
     StopListeningToPurchase();
-    MarkWeekday(static_cast<int>(selectedDay));
+    Championship::MarkWeekdayRaced(Entry(), static_cast<int>(selectedDay));
+    ServerManager::SaveGame();
     wSC_Day->ProcessPurchase();
     // The days missed after the one bought are cheaper now.
     const auto days = Weekdays();

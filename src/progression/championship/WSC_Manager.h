@@ -37,7 +37,6 @@ private:
     // The backend and the saved entry: WSC_Manager.cpp.
     Routine FetchWeek();
     Routine Load();
-    void MarkWeekday(int trackIndex);
     Routine SubmitWeekendTime();
     Routine AnalyzePlayerEntry();
     Routine ClaimReward();

@@ -36,6 +36,22 @@ TEST_F(ChampionshipRules, TodayOpensOnceEveryEarlierDayIsDoneAndEachMissedOneCos
     }
 }
 
+TEST_F(ChampionshipRules, TheFifthWeekdayMarkedGivesTheTicketAndNoOtherDayIsMarked) {
+    for (const auto& [raced, day, expected, hasTicket] : {
+             std::tuple{"", 1, "x------", false},
+             {"xxx-x", 4, "xxxxx--", true},
+             {"xxxx", 0, "xxxx---", false},
+             {"xxxx", 6, "xxxx---", false},
+         }) {
+        WSC_PlayerEntry entry = EntryWith(raced);
+        MarkWeekdayRaced(entry, day);
+        std::string marked;
+        for (const WSC_Requirements& requirement : entry.requirements) marked += requirement.raced ? 'x' : '-';
+        EXPECT_EQ(marked, expected) << "day " << day;
+        EXPECT_EQ(entry.ticket.acquired, hasTicket) << "day " << day;
+    }
+}
+
 TEST_F(ChampionshipRules, SaturdayTakesTheTicketAndSundayTakesSaturday) {
     for (const auto& [raced, hasTicket, today, isOpen] : {
              std::tuple{"xxxx", false, Saturday, false},
